@@ -1,0 +1,30 @@
+// The command line of velmara-pw as plain data, filled by ParseCommandLine and
+// read by the commands.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "PasswordFormat.h"
+
+namespace velmara {
+
+enum class CliCommand { Encode, Decode, Show, Slots, Extract, Tiles };
+
+// The name that stands for standard input or standard output.
+inline constexpr const char* kStdStream = "-";
+
+struct CliOptions {
+  CliCommand command = CliCommand::Show;
+  // Password type; nullopt for decode's "auto" (the type follows the length).
+  std::optional<TPasswordType> type = ptGold;
+  // FILE, SAVE or TEXT; "-" reads standard input.
+  std::string input = kStdStream;
+  std::optional<std::string> base;    // decode --base FILE
+  std::optional<std::string> output;  // -o OUT; "-" writes standard output
+  bool json = false;                  // show --json
+  bool groups = false;                // encode --groups
+  int block = 0;                      // extract --block N
+};
+
+}  // namespace velmara
