@@ -17,7 +17,7 @@ void BM_MakePassword(benchmark::State& state) {
   const auto type = static_cast<TPasswordType>(state.range(0));
   const TPasswordData party = MakeDefaultParty(kDefaultHigh);
   TVelmaraPasswordEncoder encoder;
-  for (auto _ : state) benchmark::DoNotOptimize(encoder.MakePassword(type, &party));
+  for (auto _ : state) benchmark::DoNotOptimize(encoder.MakePassword(type, party));
   state.SetLabel(type == ptGold ? "gold" : type == ptSilver ? "silver" : "bronze");
 }
 BENCHMARK(BM_MakePassword)->Arg(ptGold)->Arg(ptSilver)->Arg(ptBronze);
@@ -27,10 +27,10 @@ void BM_DecodeGoldPassword(benchmark::State& state) {
   TVelmaraPasswordDecoder decoder;
   TPasswordData data{};
   for (auto _ : state) {
-    benchmark::DoNotOptimize(decoder.DecodePassword(ptGold, password, &data));
+    benchmark::DoNotOptimize(decoder.DecodePassword(ptGold, password, data));
     benchmark::ClobberMemory();
   }
-  if (!decoder.DecodePassword(ptGold, password, &data).empty())
+  if (!decoder.DecodePassword(ptGold, password, data).ok())
     state.SkipWithError("the default password was refused");
 }
 BENCHMARK(BM_DecodeGoldPassword);

@@ -16,7 +16,7 @@ namespace {
 std::string GoldPassword() {
   const TPasswordData party = MakeDefaultParty(kDefaultMiddle);
   TVelmaraPasswordEncoder encoder;
-  return encoder.MakePassword(ptGold, &party);
+  return encoder.MakePassword(ptGold, party);
 }
 
 // The character `delta` tiles on from the one at `position`.

@@ -23,7 +23,7 @@ namespace {
 
 std::string MakePasswordText(TPasswordType type, const TPasswordData& data) {
   TVelmaraPasswordEncoder encoder;
-  return encoder.MakePassword(type, &data);
+  return encoder.MakePassword(type, data);
 }
 
 void Encode(const CliOptions& options, std::istream& in, std::ostream& out) {
@@ -67,8 +67,8 @@ void Decode(const CliOptions& options, std::istream& in, std::ostream& out) {
   if (!type) throw CliRejection(kWrongLengthMessage);
 
   TVelmaraPasswordDecoder decoder;
-  const std::string message = decoder.DecodePassword(*type, cleaned, &data);
-  if (!message.empty()) throw CliRejection(message);
+  const DecodeResult result = decoder.DecodePassword(*type, cleaned, data);
+  if (!result.ok()) throw CliRejection(DecodeMessage(result));
 
   if (options.output)
     WriteRecord(*options.output, data, out);
@@ -153,7 +153,7 @@ void Tiles(const CliOptions& options, std::istream& in, std::ostream& out) {
         "anyway)");
   const TPasswordData data = ReadRecord(options.input, in);
   TVelmaraPasswordEncoder encoder;
-  encoder.MakePassword(*options.type, &data);
+  encoder.MakePassword(*options.type, data);
   std::uint8_t tiles[kMaxTiles];
   encoder.GetTiles(tiles);
   WriteTiles(options.output.value_or(kStdStream), tiles, out);

@@ -16,18 +16,6 @@ static_assert(kDjinnBitsPerElement == kDjinnPerElement, "a Djinn word holds one 
 namespace {
 
 constexpr char kUnknownType[] = "Unknown password type specified.";
-constexpr char kNoGameData[] = "Cannot make password.. no game data provided!";
-constexpr char kEncoderBadFlagIndex[] =
-    "Cannot create password:  Illegal bit-table index constant - ";
-constexpr char kDecoderBadFlagIndex[] =
-    "Cannot import password:  Illegal bit-table index constant - ";
-constexpr char kNoDataStorage[] = "Cannot import password:  No data storage available.";
-constexpr char kInvalidCharacterPrefix[] = "Cannot import password:  Invalid password character \"";
-constexpr char kInvalidCharacterSuffix[] = "\" found.";
-constexpr char kRowMistakePrefix[] = "Cannot import password -- ";
-constexpr char kRowMistakeHeading[] =
-    "There is at least one mistake in each of the following:\r\n\r\n";
-constexpr char kBadCheckValue[] = "Cannot import password:  Password is invalid.";
 
 std::size_t StatsByte(std::int32_t type) {
   return type == ptGold ? kGoldStatsByte : kSilverStatsByte;
@@ -61,14 +49,13 @@ void TPasswordWorkspace::Reset() {
 // ---------------------------------------------------------------------------
 // Encoder
 
-std::string TVelmaraPasswordEncoder::MakePassword(TPasswordType type, const TPasswordData* data) {
+std::string TVelmaraPasswordEncoder::MakePassword(TPasswordType type, const TPasswordData& data) {
   std::string result;
   if (!IsKnownPasswordType(type)) throw EPasswordError(kUnknownType + std::to_string(type));
-  if (data == nullptr) throw EPasswordError(kNoGameData);
 
   PasswordType = type;
-  std::memcpy(GeneralArea, data, kGeneralAreaSize);
-  std::memcpy(static_cast<void*>(Characters), data->Characters, kCharacterAreaSize);
+  std::memcpy(GeneralArea, &data, kGeneralAreaSize);
+  std::memcpy(static_cast<void*>(Characters), data.Characters, kCharacterAreaSize);
   std::memset(PasswordBytes, 0, sizeof PasswordBytes);
   std::memset(Tiles, 0, sizeof Tiles);
 
@@ -88,8 +75,8 @@ void TVelmaraPasswordEncoder::GetTiles(std::uint8_t* destination) const {
   std::memcpy(destination, Tiles, kMaxTiles);
 }
 
+// Requires 0 <= n < kSideQuestCount.
 int TVelmaraPasswordEncoder::SideQuestFlag(int n) const {
-  if (n < 0 || n >= kSideQuestCount) throw EPasswordError(kEncoderBadFlagIndex + std::to_string(n));
   const std::uint16_t flag = kSideQuestFlags[n];
   return (GeneralArea[EventFlagByte(flag)] >> EventFlagBit(flag)) & 1;
 }
@@ -219,16 +206,29 @@ int TVelmaraPasswordEncoder::BytesToTiles() {
 // ---------------------------------------------------------------------------
 // Decoder
 
-std::string TVelmaraPasswordDecoder::DecodePassword(TPasswordType type, std::string_view text,
-                                                    TPasswordData* data) {
-  if (!IsKnownPasswordType(type)) return kUnknownType + std::to_string(type);
-  if (data == nullptr) return kNoDataStorage;
+namespace {
+
+DecodeResult Failure(DecodeFailure failure) {
+  DecodeResult result;
+  result.failure = failure;
+  return result;
+}
+
+}  // namespace
+
+DecodeResult TVelmaraPasswordDecoder::DecodePassword(TPasswordType type, std::string_view text,
+                                                     TPasswordData& data) {
+  if (!IsKnownPasswordType(type)) {
+    DecodeResult result = Failure(DecodeFailure::UnknownType);
+    result.type = type;
+    return result;
+  }
 
   PasswordType = type;
   std::memset(PasswordBytes, 0, sizeof PasswordBytes);
   std::memset(Tiles, 0, sizeof Tiles);
-  std::memcpy(GeneralArea, data, kGeneralAreaSize);
-  std::memcpy(static_cast<void*>(Characters), data->Characters, kCharacterAreaSize);
+  std::memcpy(GeneralArea, &data, kGeneralAreaSize);
+  std::memcpy(static_cast<void*>(Characters), data.Characters, kCharacterAreaSize);
 
   // Characters are counted and named as the user sees them, not as bytes.
   // Most texts are short and all alphabet characters: map every byte and
@@ -246,58 +246,60 @@ std::string TVelmaraPasswordDecoder::DecodePassword(TPasswordType type, std::str
   if (!mapped) {
     std::memset(Tiles, 0, sizeof Tiles);
     const std::size_t characters = Utf8CharCount(text);
-    if (characters > kMaxTiles) return kWrongLengthMessage;
+    if (characters > kMaxTiles) return Failure(DecodeFailure::WrongLength);
     TileCount = static_cast<std::int32_t>(characters);
     for (std::size_t i = 0; i < characters; ++i) {
       const std::size_t length = Utf8CharLength(text);
       const std::uint8_t tile =
           length == 1 ? kCharToTileTable[static_cast<unsigned char>(text[0])] : kInvalidTile;
       if (tile == kInvalidTile) {
-        return kInvalidCharacterPrefix + std::string(text.substr(0, length)) +
-               kInvalidCharacterSuffix;
+        DecodeResult result = Failure(DecodeFailure::InvalidCharacter);
+        result.character = std::string(text.substr(0, length));
+        return result;
       }
       Tiles[i] = tile;
       text.remove_prefix(length);
     }
   }
 
-  const std::string rows = CheckRows();
-  if (!rows.empty()) {
-    if (rows.find("row") != std::string::npos) return kRowMistakePrefix + rows;
-    return kWrongLengthMessage;
-  }
+  DecodeResult rows = CheckRows();
+  if (!rows.ok()) return rows;
 
   const auto n = static_cast<std::size_t>(ByteCount);
   const auto stored = static_cast<std::uint16_t>(PasswordBytes[n - 2] << 8 | PasswordBytes[n - 1]);
   ByteCount = static_cast<std::int32_t>(n - kCheckValueBytes);
-  if (!CheckValueMatches(PasswordBytes, n - kCheckValueBytes, stored)) return kBadCheckValue;
+  if (!CheckValueMatches(PasswordBytes, n - kCheckValueBytes, stored))
+    return Failure(DecodeFailure::BadCheckValue);
 
   UnpackData();
-  std::memcpy(data, GeneralArea, kGeneralAreaSize);
-  std::memcpy(static_cast<void*>(data->Characters), Characters, kCharacterAreaSize);
+  std::memcpy(&data, GeneralArea, kGeneralAreaSize);
+  std::memcpy(static_cast<void*>(data.Characters), Characters, kCharacterAreaSize);
   return {};
 }
 
-std::string TVelmaraPasswordDecoder::CheckRows() {
+DecodeResult TVelmaraPasswordDecoder::CheckRows() {
   const auto count = static_cast<std::size_t>(TileCount);
   RemovePositionOffsets(Tiles, count);
 
-  // Only complete rows carry a check tile; the row list is built in row order.
-  std::string mistakes;
+  // Only complete rows carry a check tile; the rows are listed in row order.
+  DecodeResult result;
   for (std::size_t r = 0; r < CompleteRows(count); ++r) {
     const std::uint8_t* row = Tiles + kRowLength * r;
     if (row[kRowDataTiles] != RowCheckValue(row))
-      mistakes += ", row " + std::to_string(r % kRowsPerPage + 1) + " on page " +
-                  std::to_string(r / kRowsPerPage + 1);
+      result.rows.push_back(
+          {static_cast<int>(r / kRowsPerPage + 1), static_cast<int>(r % kRowsPerPage + 1)});
   }
-  if (!mistakes.empty()) return kRowMistakeHeading + mistakes.substr(2);
+  if (!result.rows.empty()) {
+    result.failure = DecodeFailure::RowMistakes;
+    return result;
+  }
 
   // The length must be the one of the type asked for: a Gold password read
   // as Silver would pass its check value and unpack into nonsense. Checked
   // before the tiles are packed, so a wrong count never writes past the
   // password bytes.
   const auto type = static_cast<TPasswordType>(PasswordType);
-  if (count != PasswordLength(type)) return "Password has an incorrect number of characters.";
+  if (count != PasswordLength(type)) return Failure(DecodeFailure::WrongLength);
   const std::size_t byteCount = DataBytes(type) + kCheckValueBytes;
   ByteCount = static_cast<std::int32_t>(byteCount);
 
@@ -313,8 +315,8 @@ std::string TVelmaraPasswordDecoder::CheckRows() {
   return {};
 }
 
+// Requires 0 <= n < kSideQuestCount.
 void TVelmaraPasswordDecoder::SetSideQuestFlag(int n) {
-  if (n < 0 || n >= kSideQuestCount) throw EPasswordError(kDecoderBadFlagIndex + std::to_string(n));
   const std::uint16_t flag = kSideQuestFlags[n];
   GeneralArea[EventFlagByte(flag)] |= static_cast<std::uint8_t>(1u << EventFlagBit(flag));
 }

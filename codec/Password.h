@@ -7,22 +7,18 @@
 #include <string_view>
 
 #include "codec/CheckValue.h"
+#include "codec/DecodeResult.h"
 #include "codec/PasswordData.h"
 #include "codec/PasswordFormat.h"
 
 namespace velmara {
 
-// Raised for misuse of the codec (unknown type, missing record). The message
-// is shown to the user unchanged.
+// Raised by the encoder for a type outside 0..2, which a cast can produce.
+// The message is shown to the user unchanged.
 class EPasswordError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
-
-// The decoder's message for a text of the wrong length; callers that pick
-// the type by length report a length that fits no type with it too.
-inline constexpr char kWrongLengthMessage[] =
-    "Cannot import password:  Password has the wrong number of characters.";
 
 // Shared buffers of the encoder and decoder: the packed password bytes, the
 // tiles and the working copies of the record (character records first).
@@ -49,10 +45,10 @@ class TVelmaraPasswordEncoder : public TPasswordWorkspace {
   TVelmaraPasswordEncoder() { Reset(); }
 
   // Makes the password of `type` for `data` (260, 61 or 16 characters).
-  // Throws EPasswordError for a type outside 0..2 or a null record; then the
-  // tiles of the previous password are kept. Values above their bounds are
-  // lowered in the encoder's own copy; `data` is never written.
-  std::string MakePassword(TPasswordType type, const TPasswordData* data);
+  // Throws EPasswordError for a type outside 0..2; then the tiles of the
+  // previous password are kept. Values above their bounds are lowered in the
+  // encoder's own copy; `data` is never written.
+  std::string MakePassword(TPasswordType type, const TPasswordData& data);
 
   // Copies the 260-byte tile buffer: the last password's tiles followed by
   // zero bytes, or all zero before the first password. `destination` must
@@ -71,13 +67,16 @@ class TVelmaraPasswordDecoder : public TPasswordWorkspace {
 
   // Checks `text` (UTF-8, exactly the password characters) as a password of
   // `type` and, when it is accepted, writes the fields that type carries into
-  // `data`; every other byte of `data` keeps its value. Returns an empty
-  // string on success, else the message for the user; on failure `data` is
-  // left exactly as it was. Never throws for bad input.
-  std::string DecodePassword(TPasswordType type, std::string_view text, TPasswordData* data);
+  // `data`; every other byte of `data` keeps its value. Returns why the text
+  // was refused (DecodeMessage words it for the user), or a result whose
+  // ok() holds; on failure `data` is left exactly as it was. Never throws for
+  // bad input.
+  DecodeResult DecodePassword(TPasswordType type, std::string_view text, TPasswordData& data);
 
  private:
-  std::string CheckRows();
+  // The rows whose check tile fails, in row order; then WrongLength when
+  // every complete row checks but the length is not the type's.
+  DecodeResult CheckRows();
   void UnpackData();
   void SetSideQuestFlag(int n);
 };

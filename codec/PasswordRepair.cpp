@@ -394,7 +394,7 @@ void DescribeParty(TPasswordType type, Ranked& r) {
 bool Decodes(TPasswordType type, std::string_view password) {
   TVelmaraPasswordDecoder decoder;
   TPasswordData data{};
-  return decoder.DecodePassword(type, password, &data).empty();
+  return decoder.DecodePassword(type, password, data).ok();
 }
 
 }  // namespace

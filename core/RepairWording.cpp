@@ -225,7 +225,7 @@ std::string SearchResultInWords(TPasswordType type, std::string_view cleaned,
                                 const RepairResult& result) {
   TVelmaraPasswordDecoder decoder;
   TPasswordData scratch{};
-  std::string message = decoder.DecodePassword(type, cleaned, &scratch);
+  std::string message = DecodeMessage(decoder.DecodePassword(type, cleaned, scratch));
   for (std::size_t at; (at = message.find("\r\n")) != std::string::npos;) message.erase(at, 1);
   if (!message.empty()) message += '\n';
   return message + OutcomeInWords(result);

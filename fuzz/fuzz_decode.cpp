@@ -29,15 +29,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t siz
 
   TPasswordData decoded = record;
   TVelmaraPasswordDecoder decoder;
-  if (!decoder.DecodePassword(static_cast<TPasswordType>(type), text, &decoded).empty()) {
+  if (!decoder.DecodePassword(static_cast<TPasswordType>(type), text, decoded).ok()) {
     if (std::memcmp(&decoded, &record, sizeof record) != 0) std::abort();
     return 0;
   }
   TVelmaraPasswordEncoder encoder;
-  const std::string normalised = encoder.MakePassword(static_cast<TPasswordType>(type), &decoded);
+  const std::string normalised = encoder.MakePassword(static_cast<TPasswordType>(type), decoded);
   TPasswordData again = decoded;
-  if (!decoder.DecodePassword(static_cast<TPasswordType>(type), normalised, &again).empty())
+  if (!decoder.DecodePassword(static_cast<TPasswordType>(type), normalised, again).ok())
     std::abort();
-  if (encoder.MakePassword(static_cast<TPasswordType>(type), &again) != normalised) std::abort();
+  if (encoder.MakePassword(static_cast<TPasswordType>(type), again) != normalised) std::abort();
   return 0;
 }

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t siz
   if (!type) return 0;
   TPasswordData data{};
   TVelmaraPasswordDecoder decoder;
-  if (decoder.DecodePassword(*type, text.toStdString(), &data).empty()) return 0;
+  if (decoder.DecodePassword(*type, text.toStdString(), data).ok()) return 0;
   const TPasswordData zero{};
   if (std::memcmp(&data, &zero, sizeof data) != 0) std::abort();
   return 0;

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t siz
   const RepairResult result = RepairPassword(type, text, 8);
   TVelmaraPasswordDecoder decoder;
   TPasswordData data{};
-  const bool valid = decoder.DecodePassword(type, text, &data).empty();
+  const bool valid = decoder.DecodePassword(type, text, data).ok();
   if (valid != (result.outcome == RepairOutcome::AlreadyValid)) std::abort();
   if (valid && (result.candidates.size() != 1 || result.candidates[0].password != text))
     std::abort();
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t siz
   if (result.candidates.size() > 8 || result.candidates.size() > result.found) std::abort();
   for (const RepairCandidate& candidate : result.candidates) {
     TPasswordData decoded{};
-    if (!decoder.DecodePassword(type, candidate.password, &decoded).empty()) std::abort();
+    if (!decoder.DecodePassword(type, candidate.password, decoded).ok()) std::abort();
     if (!valid && candidate.changes.empty()) std::abort();
   }
   return 0;

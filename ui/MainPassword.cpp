@@ -63,7 +63,7 @@ void TfmMain::btnPasswordClick() {
 
 void TfmMain::GeneratePassword() {
   if (!DataValid) return;
-  PasswordText = QString::fromStdString(Encoder.MakePassword(SelectedType(), &Data));
+  PasswordText = QString::fromStdString(Encoder.MakePassword(SelectedType(), Data));
   RebuildPageList(
       static_cast<int>(PageCount(static_cast<std::size_t>(PasswordText.toUcs4().size()))));
   lbPagesClick();

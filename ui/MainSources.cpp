@@ -191,17 +191,11 @@ void TfmMain::mFileLoadClipboardClick(QObject* Sender) {
 void TfmMain::DecodePasswordText() {
   const TPasswordType type = SelectedType();
   Data = TPasswordData{};
-  std::string message;
-  try {
-    message = Decoder.DecodePassword(type, PasswordText.toStdString(), &Data);
-    DataValid = message.empty();
-  } catch (const std::exception&) {
-    // The status line shows the invalid state; there is no message to show.
-    DataValid = false;
-  }
-  if (!message.empty()) {
+  const DecodeResult result = Decoder.DecodePassword(type, PasswordText.toStdString(), Data);
+  DataValid = result.ok();
+  if (!DataValid) {
     if (lbSaveSlots->count() > 0) MarkSourceList(texts::kSourceInvalidPassword);
-    platform_.message(this, QString::fromStdString(message));
+    platform_.message(this, QString::fromStdString(DecodeMessage(result)));
   } else {
     ResetSourceListFont();
   }

@@ -22,7 +22,7 @@ TEST(CandidateCheck, AgreesWithTheWholeComputation) {
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {
       SCOPED_TRACE(std::to_string(type) + "/" + std::to_string(seed));
       TPasswordData party = testing::RandomRecord(seed);
-      const std::vector<std::uint8_t> good = TileValues(encoder.MakePassword(type, &party));
+      const std::vector<std::uint8_t> good = TileValues(encoder.MakePassword(type, party));
       const std::size_t length = good.size();
 
       // A base one to three tiles away from the password, the last tiles

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "codec/Password.h"
 #include "tests/codec/PasswordTestSupport.h"
@@ -24,14 +26,14 @@ class Decoder : public ::testing::Test {
  protected:
   std::string Password(TPasswordType type, std::uint32_t seed = 11) {
     TPasswordData data = RandomRecord(seed);
-    return encoder.MakePassword(type, &data);
+    return encoder.MakePassword(type, data);
   }
 
   // Decodes into a record of random bytes and checks that a failure leaves it alone.
   std::string Decode(TPasswordType type, std::string_view text) {
     TPasswordData data = RandomRecord(99, true);
     const TPasswordData before = data;
-    std::string message = decoder.DecodePassword(type, text, &data);
+    std::string message = DecodeMessage(decoder.DecodePassword(type, text, data));
     if (!message.empty()) {
       EXPECT_TRUE(SameBytes(data, before)) << "record changed on failure";
     }
@@ -59,8 +61,81 @@ TEST_F(Decoder, RejectsMisuseWithItsMessage) {
   const std::string gold = Password(ptGold);
   EXPECT_EQ(Decode(static_cast<TPasswordType>(3), gold), "Unknown password type specified.3");
   EXPECT_EQ(Decode(static_cast<TPasswordType>(-1), gold), "Unknown password type specified.-1");
-  EXPECT_EQ(decoder.DecodePassword(ptGold, gold, nullptr),
-            "Cannot import password:  No data storage available.");
+}
+
+// Each kind of refusal: the typed result names it with its details, and only
+// the details of its kind, and DecodeMessage words it exactly.
+TEST_F(Decoder, ResultNamesTheFailureAndDecodeMessageWordsIt) {
+  const std::string gold = Password(ptGold), bronze = Password(ptBronze);
+  std::string swapped = gold;
+  std::swap(swapped[20], swapped[21]);
+  std::string twoInvalid = gold;
+  twoInvalid[3] = 'O';
+  twoInvalid[100] = '0';
+  const std::string fullWidthA = "\xEF\xBC\xA1";
+  const std::string rowHeading = kRowHeading;
+
+  auto failure = [](DecodeFailure kind) {
+    DecodeResult result;
+    result.failure = kind;
+    return result;
+  };
+  auto unknownType = [&](int type) {
+    DecodeResult result = failure(DecodeFailure::UnknownType);
+    result.type = type;
+    return result;
+  };
+  auto invalidCharacter = [&](const std::string& character) {
+    DecodeResult result = failure(DecodeFailure::InvalidCharacter);
+    result.character = character;
+    return result;
+  };
+  auto rowMistakes = [&](std::vector<PasswordRow> rows) {
+    DecodeResult result = failure(DecodeFailure::RowMistakes);
+    result.rows = std::move(rows);
+    return result;
+  };
+  const std::string invalidPrefix = "Cannot import password:  Invalid password character \"";
+
+  struct Case {
+    const char* name;
+    std::int32_t type;
+    std::string text;
+    DecodeResult expected;
+    std::string message;
+  } cases[] = {
+      {"accepted", ptGold, gold, DecodeResult{}, ""},
+      {"type above", 7, gold, unknownType(7), "Unknown password type specified.7"},
+      {"type below", -2, "", unknownType(-2), "Unknown password type specified.-2"},
+      {"the first of two invalid characters", ptGold, twoInvalid, invalidCharacter("O"),
+       invalidPrefix + "O\" found."},
+      {"an invalid character of three bytes", ptBronze,
+       bronze.substr(0, 4) + fullWidthA + bronze.substr(5), invalidCharacter(fullWidthA),
+       invalidPrefix + fullWidthA + "\" found."},
+      {"rows on the first page and the last", ptGold, Changed(Changed(Changed(gold, 9), 14), 259),
+       rowMistakes({{1, 1}, {1, 2}, {6, 1}}),
+       rowHeading + "row 1 on page 1, row 2 on page 1, row 1 on page 6"},
+      {"rows on two pages", ptGold, Changed(Changed(gold, 14), 104), rowMistakes({{1, 2}, {3, 1}}),
+       rowHeading + "row 2 on page 1, row 1 on page 3"},
+      {"another type's length", ptSilver, bronze, failure(DecodeFailure::WrongLength),
+       kWrongLength},
+      {"more than 260 characters", ptGold, std::string(300, 'A'),
+       failure(DecodeFailure::WrongLength), kWrongLength},
+      {"a swap", ptGold, swapped, failure(DecodeFailure::BadCheckValue), kInvalid},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TPasswordData data = RandomRecord(99, true);
+    const DecodeResult result =
+        decoder.DecodePassword(static_cast<TPasswordType>(c.type), c.text, data);
+    EXPECT_EQ(result.failure, c.expected.failure);
+    EXPECT_EQ(result.ok(), c.expected.ok());
+    EXPECT_EQ(result.type, c.expected.type);
+    EXPECT_EQ(result.character, c.expected.character);
+    EXPECT_EQ(result.rows, c.expected.rows);
+    EXPECT_EQ(DecodeMessage(result), c.message);
+  }
+  EXPECT_STREQ(kWrongLengthMessage, kWrongLength);
 }
 
 TEST_F(Decoder, WrongNumberOfCharactersWhenEveryCompleteRowChecks) {
@@ -154,11 +229,11 @@ TEST_F(Decoder, FieldsThePasswordDoesNotCarryKeepTheCallersValues) {
     std::fill(std::begin(c.Items), std::end(c.Items), 0);
   source.Characters[2].Items[4] = 205;  // Cloak Ball
   source.Characters[3].Items[7] = 200;  // Orb of Force
-  const std::string bronze = encoder.MakePassword(ptBronze, &source);
+  const std::string bronze = encoder.MakePassword(ptBronze, source);
 
   TPasswordData base = RandomRecord(6);
   TPasswordData data = base;
-  ASSERT_EQ(decoder.DecodePassword(ptBronze, bronze, &data), "");
+  ASSERT_EQ(DecodeMessage(decoder.DecodePassword(ptBronze, bronze, data)), "");
   EXPECT_EQ(data.Characters[0].Items[0], 200) << "special items go to Isaac in identifier order";
   EXPECT_EQ(data.Characters[0].Items[1], 205);
   for (int slot = 2; slot < kSlotsPerCharacter; ++slot)
@@ -174,10 +249,10 @@ TEST_F(Decoder, SetsExactlyTheCarriedSideQuestFlags) {
   TPasswordData source = ZeroRecord();
   SetEventFlag(source, 2369, true);
   SetEventFlag(source, 2385, true);
-  const std::string bronze = encoder.MakePassword(ptBronze, &source);
+  const std::string bronze = encoder.MakePassword(ptBronze, source);
 
   TPasswordData data = ZeroRecord();
-  ASSERT_EQ(decoder.DecodePassword(ptBronze, bronze, &data), "");
+  ASSERT_EQ(DecodeMessage(decoder.DecodePassword(ptBronze, bronze, data)), "");
   for (int flag = 0; flag < 528 * 8; ++flag)
     EXPECT_EQ(GetEventFlag(data, static_cast<std::uint16_t>(flag)), flag == 2369 || flag == 2385)
         << flag;
@@ -186,7 +261,9 @@ TEST_F(Decoder, SetsExactlyTheCarriedSideQuestFlags) {
   TPasswordData full = ZeroRecord();
   std::memset(full.EventFlags, 0xFF, sizeof full.EventFlags);
   TPasswordData none = ZeroRecord();
-  ASSERT_EQ(decoder.DecodePassword(ptBronze, encoder.MakePassword(ptBronze, &none), &full), "");
+  ASSERT_EQ(
+      DecodeMessage(decoder.DecodePassword(ptBronze, encoder.MakePassword(ptBronze, none), full)),
+      "");
   for (std::uint8_t byte : full.EventFlags) EXPECT_EQ(byte, 0xFF);
 }
 
@@ -195,7 +272,9 @@ TEST_F(Decoder, CoinsWriteOnlyTheLowThreeBytes) {
   source.Coins = 0xAB123456;
   TPasswordData data = ZeroRecord();
   data.Coins = 0x77000000;
-  ASSERT_EQ(decoder.DecodePassword(ptGold, encoder.MakePassword(ptGold, &source), &data), "");
+  ASSERT_EQ(
+      DecodeMessage(decoder.DecodePassword(ptGold, encoder.MakePassword(ptGold, source), data)),
+      "");
   EXPECT_EQ(data.Coins, 0x77123456u);
 }
 

@@ -178,7 +178,7 @@ TEST_P(EncoderLayout, FieldLandsAtItsPlace) {
   TPasswordData data = ZeroRecord();
   c.edit(data);
   TVelmaraPasswordEncoder encoder;
-  const std::string password = encoder.MakePassword(c.type, &data);
+  const std::string password = encoder.MakePassword(c.type, data);
   ASSERT_EQ(password.size(), PasswordLength(c.type));
   const auto bytes = PlainPasswordBytes(password, c.type);
   for (const ExpectedByte& e : c.expected) {
@@ -195,9 +195,9 @@ INSTANTIATE_TEST_SUITE_P(Fields, EncoderLayout, ::testing::ValuesIn(kLayoutCases
 TEST(Encoder, ZeroRecordGivesEveryTypeItsLength) {
   const TPasswordData data = ZeroRecord();
   TVelmaraPasswordEncoder encoder;
-  EXPECT_EQ(encoder.MakePassword(ptGold, &data).size(), 260u);
-  EXPECT_EQ(encoder.MakePassword(ptSilver, &data).size(), 61u);
-  EXPECT_EQ(encoder.MakePassword(ptBronze, &data).size(), 16u);
+  EXPECT_EQ(encoder.MakePassword(ptGold, data).size(), 260u);
+  EXPECT_EQ(encoder.MakePassword(ptSilver, data).size(), 61u);
+  EXPECT_EQ(encoder.MakePassword(ptBronze, data).size(), 16u);
 }
 
 TEST(Encoder, ClampsOnlyItsOwnCopy) {
@@ -209,14 +209,14 @@ TEST(Encoder, ClampsOnlyItsOwnCopy) {
   data.Coins = 0xFFFFFFFF;
   const TPasswordData before = data;
   TVelmaraPasswordEncoder encoder;
-  encoder.MakePassword(ptGold, &data);
+  encoder.MakePassword(ptGold, data);
   EXPECT_TRUE(testing::SameBytes(data, before));
 }
 
 TEST(Encoder, RowCheckTilesAndPositionOffsets) {
   TPasswordData data = testing::RandomRecord(7);
   TVelmaraPasswordEncoder encoder;
-  const std::string password = encoder.MakePassword(ptGold, &data);
+  const std::string password = encoder.MakePassword(ptGold, data);
   for (std::size_t row = 0; row < 26; ++row) {
     int sum = 0;
     for (std::size_t k = 0; k < 9; ++k) {
@@ -240,23 +240,17 @@ struct BadTypeCase {
 TEST(Encoder, MisuseRaisesWithTheMessageAndKeepsThePreviousTiles) {
   TPasswordData data = ZeroRecord();
   TVelmaraPasswordEncoder encoder;
-  const std::string bronze = encoder.MakePassword(ptBronze, &data);
+  const std::string bronze = encoder.MakePassword(ptBronze, data);
   const BadTypeCase cases[] = {{3, "Unknown password type specified.3"},
                                {-1, "Unknown password type specified.-1"}};
   for (const BadTypeCase& c : cases) {
     SCOPED_TRACE(c.type);
     try {
-      encoder.MakePassword(static_cast<TPasswordType>(c.type), &data);
+      encoder.MakePassword(static_cast<TPasswordType>(c.type), data);
       ADD_FAILURE() << "no exception";
     } catch (const EPasswordError& e) {
       EXPECT_STREQ(e.what(), c.message);
     }
-  }
-  try {
-    encoder.MakePassword(ptGold, nullptr);
-    ADD_FAILURE() << "no exception";
-  } catch (const EPasswordError& e) {
-    EXPECT_STREQ(e.what(), "Cannot make password.. no game data provided!");
   }
   std::uint8_t tiles[kMaxTiles];
   encoder.GetTiles(tiles);
@@ -270,10 +264,10 @@ TEST(Encoder, GetTilesHoldsTheLastPasswordFollowedByZeros) {
   for (std::uint8_t t : tiles) EXPECT_EQ(t, 0) << "before any password";
 
   TPasswordData data = testing::RandomRecord(3);
-  encoder.MakePassword(ptGold, &data);
+  encoder.MakePassword(ptGold, data);
   for (TPasswordType type : {ptBronze, ptSilver, ptGold}) {
     SCOPED_TRACE(type);
-    const std::string password = encoder.MakePassword(type, &data);
+    const std::string password = encoder.MakePassword(type, data);
     encoder.GetTiles(tiles);
     for (std::size_t i = 0; i < kMaxTiles; ++i) {
       if (i < password.size())

@@ -58,11 +58,12 @@ class DefaultParties : public ::testing::TestWithParam<DefaultParty> {};
 TEST_P(DefaultParties, ConstantIsWhatTheEncoderMakesOfItsParty) {
   TPasswordData party = MakeDefaultParty(GetParam());
   TVelmaraPasswordEncoder encoder;
-  EXPECT_EQ(encoder.MakePassword(ptGold, &party), kDefaultPasswords[GetParam()]);
+  EXPECT_EQ(encoder.MakePassword(ptGold, party), kDefaultPasswords[GetParam()]);
 
   TVelmaraPasswordDecoder decoder;
   TPasswordData decoded = testing::ZeroRecord();
-  ASSERT_EQ(decoder.DecodePassword(ptGold, kDefaultPasswords[GetParam()], &decoded), "");
+  ASSERT_EQ(DecodeMessage(decoder.DecodePassword(ptGold, kDefaultPasswords[GetParam()], decoded)),
+            "");
   EXPECT_TRUE(testing::SameBytes(decoded, party)) << "the password carries the whole party";
 }
 

@@ -20,8 +20,8 @@ std::string RowStates(const TypedPasswordCheck& check) {
 TEST(LiveCheck, MarksRowsAndInvalidCharacters) {
   TPasswordData party = testing::PlausibleRecord(2);
   TVelmaraPasswordEncoder encoder;
-  const std::string gold = encoder.MakePassword(ptGold, &party);
-  const std::string silver = encoder.MakePassword(ptSilver, &party);
+  const std::string gold = encoder.MakePassword(ptGold, party);
+  const std::string silver = encoder.MakePassword(ptSilver, party);
   std::string wrong = gold.substr(0, 30);
   wrong[14] = wrong[14] == 'A' ? 'B' : 'A';
 

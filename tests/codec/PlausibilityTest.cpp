@@ -34,13 +34,13 @@ TEST(Plausibility, ThePartiesTheWindowCanMakeAndNoOthers) {
     SCOPED_TRACE(c.name);
     TPasswordData party = testing::PlausibleRecord(8);
     c.edit(party);
-    EXPECT_EQ(IsPlausiblePassword(ptGold, TileValues(encoder.MakePassword(ptGold, &party)).data()),
+    EXPECT_EQ(IsPlausiblePassword(ptGold, TileValues(encoder.MakePassword(ptGold, party)).data()),
               c.gold);
     EXPECT_EQ(
-        IsPlausiblePassword(ptSilver, TileValues(encoder.MakePassword(ptSilver, &party)).data()),
+        IsPlausiblePassword(ptSilver, TileValues(encoder.MakePassword(ptSilver, party)).data()),
         c.silver);
     EXPECT_EQ(
-        IsPlausiblePassword(ptBronze, TileValues(encoder.MakePassword(ptBronze, &party)).data()),
+        IsPlausiblePassword(ptBronze, TileValues(encoder.MakePassword(ptBronze, party)).data()),
         c.bronze);
   }
 }
@@ -53,13 +53,13 @@ TEST(Plausibility, BitsTheEncoderNeverSetsAreNotPlausible) {
   TPasswordData party = testing::PlausibleRecord(9);
   party.Characters[0].Level = 50;
   for (std::uint16_t& word : party.Characters[0].Items) word = MakeItemWord(1);  // no stackables
-  const std::string silver = encoder.MakePassword(ptSilver, &party);
+  const std::string silver = encoder.MakePassword(ptSilver, party);
   std::vector<std::uint8_t> values = TileValues(silver);
   values.back() ^= 1;  // padding: the decoder accepts this text as well
   EXPECT_FALSE(IsPlausiblePassword(ptSilver, values.data()));
 
   // Gold data tiles to flip one bit at a time: tile t holds bits 6t .. 6t + 5.
-  const std::string gold = encoder.MakePassword(ptGold, &party);
+  const std::string gold = encoder.MakePassword(ptGold, party);
   auto flipped = [&](std::size_t byte, int bitFromTop) {
     std::vector<std::uint8_t> v = TileValues(gold);
     const std::size_t bit = byte * 8 + static_cast<std::size_t>(bitFromTop);

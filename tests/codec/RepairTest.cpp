@@ -80,7 +80,7 @@ void ExpectSound(TPasswordType type, const std::string& typed, const RepairResul
     const RepairCandidate& c = result.candidates[k];
     SCOPED_TRACE("candidate " + std::to_string(k) + " " + c.password);
     TPasswordData data{};
-    EXPECT_EQ(decoder.DecodePassword(type, c.password, &data), "");
+    EXPECT_EQ(DecodeMessage(decoder.DecodePassword(type, c.password, data)), "");
     EXPECT_EQ(Applied(typed, c.changes), c.password);
     EXPECT_TRUE(seen.insert(c.password).second) << "listed twice";
     std::size_t swaps = 0, others = 0;
@@ -220,7 +220,7 @@ TEST_P(RepairKinds, EveryKindOfMistakeIsUndone) {
       SCOPED_TRACE(std::string(kind.name) + ", seed " + std::to_string(seed));
       TPasswordData party = PlausibleRecord(seed);
       std::mt19937 rng(seed * 7919 + static_cast<std::uint32_t>(type));
-      Text t{type, encoder.MakePassword(type, &party), rng};
+      Text t{type, encoder.MakePassword(type, party), rng};
       const std::string typed = kind.make(t);
       ASSERT_NE(typed, t.password);
 
@@ -245,7 +245,7 @@ TEST_P(RepairKinds, EveryKindOfMistakeIsUndone) {
 TEST_P(RepairKinds, APasswordThatDecodesComesBackUnchanged) {
   TPasswordData party = PlausibleRecord(3);
   TVelmaraPasswordEncoder encoder;
-  const std::string password = encoder.MakePassword(GetParam(), &party);
+  const std::string password = encoder.MakePassword(GetParam(), party);
   const RepairResult result = RepairPassword(GetParam(), password);
   EXPECT_EQ(result.outcome, RepairOutcome::AlreadyValid);
   ASSERT_EQ(result.candidates.size(), 1u);
@@ -265,8 +265,8 @@ INSTANTIATE_TEST_SUITE_P(Types, RepairKinds, ::testing::Values(ptGold, ptSilver,
 TEST(Repair, MoreMistakesThanTheModelGiveNoCandidate) {
   TPasswordData party = PlausibleRecord(4);
   TVelmaraPasswordEncoder encoder;
-  const std::string gold = encoder.MakePassword(ptGold, &party);
-  const std::string silver = encoder.MakePassword(ptSilver, &party);
+  const std::string gold = encoder.MakePassword(ptGold, party);
+  const std::string silver = encoder.MakePassword(ptSilver, party);
   auto changed = [](std::string text, std::initializer_list<std::size_t> positions) {
     for (std::size_t at : positions) text = testing::ShiftedCharacter(std::move(text), at, 5);
     return text;
@@ -316,7 +316,7 @@ TEST(Repair, MoreMistakesThanTheModelGiveNoCandidate) {
 TEST(Repair, AMistakeInARowThatStillChecksIsFound) {
   TPasswordData party = PlausibleRecord(12);
   TVelmaraPasswordEncoder encoder;
-  const std::string gold = encoder.MakePassword(ptGold, &party);
+  const std::string gold = encoder.MakePassword(ptGold, party);
   auto rowChecks = [](const std::string& text, std::size_t r) {
     const std::vector<std::uint8_t> values = testing::TileValues(text);
     const std::uint8_t* row = values.data() + r * kRowLength;
@@ -346,7 +346,7 @@ TEST(Repair, AMistakeInARowThatStillChecksIsFound) {
 TEST(Repair, PositionsCountTypedCharacters) {
   TPasswordData party = PlausibleRecord(6);
   TVelmaraPasswordEncoder encoder;
-  const std::string gold = encoder.MakePassword(ptGold, &party);
+  const std::string gold = encoder.MakePassword(ptGold, party);
   const std::string fullWidthQ = "\xEF\xBC\xB1";
   const std::string typed =
       gold.substr(0, 2) + fullWidthQ + gold.substr(3, 119) + fullWidthQ + gold.substr(123);

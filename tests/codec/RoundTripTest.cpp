@@ -15,7 +15,7 @@ class RoundTrip : public ::testing::TestWithParam<TPasswordType> {
  protected:
   TPasswordData Decoded(const std::string& password) {
     TPasswordData data = ZeroRecord();
-    EXPECT_EQ(decoder.DecodePassword(GetParam(), password, &data), "");
+    EXPECT_EQ(DecodeMessage(decoder.DecodePassword(GetParam(), password, data)), "");
     return data;
   }
   TVelmaraPasswordEncoder encoder;
@@ -27,7 +27,7 @@ TEST_P(RoundTrip, CarriedFieldsComeBack) {
   for (std::uint32_t seed = 1; seed <= 200; ++seed) {
     SCOPED_TRACE(seed);
     TPasswordData source = RandomRecord(seed);
-    const TPasswordData data = Decoded(encoder.MakePassword(type, &source));
+    const TPasswordData data = Decoded(encoder.MakePassword(type, source));
     std::uint8_t specials = 0;
     for (int i = 0; i < kCharacterCount; ++i) {
       const TCharacterRecord &in = source.Characters[i], &out = data.Characters[i];
@@ -71,11 +71,11 @@ TEST_P(RoundTrip, DecodedRecordMakesThePasswordAgain) {
   for (std::uint32_t seed = 1; seed <= 200; ++seed) {
     SCOPED_TRACE(seed);
     TPasswordData source = RandomRecord(seed, /*anyBytes=*/true);  // out-of-range values too
-    const std::string password = encoder.MakePassword(GetParam(), &source);
+    const std::string password = encoder.MakePassword(GetParam(), source);
     TPasswordData decoded = Decoded(password);
-    const std::string again = encoder.MakePassword(GetParam(), &decoded);
+    const std::string again = encoder.MakePassword(GetParam(), decoded);
     TPasswordData decodedAgain = Decoded(again);
-    EXPECT_EQ(encoder.MakePassword(GetParam(), &decodedAgain), again);
+    EXPECT_EQ(encoder.MakePassword(GetParam(), decodedAgain), again);
     if (GetParam() == ptGold) {
       EXPECT_EQ(again, password);
     }
@@ -90,7 +90,7 @@ TEST_P(RoundTrip, ClampedValuesComeBackClamped) {
   source.Characters[1].PP = 40000;
   source.Characters[2].Attack = 1000;
   source.Characters[3].Luck = 120;
-  const TPasswordData data = Decoded(encoder.MakePassword(GetParam(), &source));
+  const TPasswordData data = Decoded(encoder.MakePassword(GetParam(), source));
   EXPECT_EQ(data.Characters[0].Level, 99);
   EXPECT_EQ(data.Characters[1].Level, 1);
   if (GetParam() == ptBronze) return;

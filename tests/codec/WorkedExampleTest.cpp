@@ -77,7 +77,7 @@ TEST(WorkedExample, EveryStepOfTheZeroRecordAsBronze) {
 
   static const TPasswordData zero{};
   TVelmaraPasswordEncoder encoder;
-  EXPECT_EQ(encoder.MakePassword(ptBronze, &zero), kPassword);
+  EXPECT_EQ(encoder.MakePassword(ptBronze, zero), kPassword);
   std::array<std::uint8_t, kMaxTiles> dumped{};
   encoder.GetTiles(dumped.data());
   EXPECT_EQ(Bytes(dumped.begin(), dumped.begin() + 16), kWithOffset);

@@ -23,7 +23,7 @@ inline std::string RecordBytes(const TPasswordData& data) {
 // The password of `type` for `data`, from a fresh encoder.
 inline std::string PasswordOf(TPasswordType type, const TPasswordData& data) {
   TVelmaraPasswordEncoder encoder;
-  return encoder.MakePassword(type, &data);
+  return encoder.MakePassword(type, data);
 }
 
 // The tile values of an ASCII password text, each with its position offset

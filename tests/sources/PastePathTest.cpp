@@ -27,7 +27,8 @@ PasteResult Paste(const QString& clipboard) {
   if (!result.type) return result;
   std::memset(&result.data, 0, sizeof result.data);
   TVelmaraPasswordDecoder decoder;
-  result.message = decoder.DecodePassword(*result.type, text.toStdString(), &result.data);
+  result.message =
+      DecodeMessage(decoder.DecodePassword(*result.type, text.toStdString(), result.data));
   return result;
 }
 
@@ -42,13 +43,13 @@ TEST_P(CopyPasteTest, CopiedPasswordPastesBackAsTheSameTypeAndParty) {
   const TPasswordType type = GetParam();
   const TPasswordData party = MakeDefaultParty(kDefaultMiddle);
   TVelmaraPasswordEncoder encoder;
-  const std::string password = encoder.MakePassword(type, &party);
+  const std::string password = encoder.MakePassword(type, party);
 
   const PasteResult pasted = Paste(FormatPasswordForClipboard(QString::fromStdString(password)));
   ASSERT_EQ(pasted.type, type);
   ASSERT_EQ(pasted.message, "");
   // The record holds what the type carries: encoding it again gives the same text.
-  EXPECT_EQ(encoder.MakePassword(type, &pasted.data), password);
+  EXPECT_EQ(encoder.MakePassword(type, pasted.data), password);
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, CopyPasteTest, ::testing::Values(ptGold, ptSilver, ptBronze),
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Types, CopyPasteTest, ::testing::Values(ptGold, ptSilve
 TEST(PastedTextTest, BlanksThatAreNotCleanedEndAsAWrongLengthOrADecoderError) {
   const TPasswordData party = MakeDefaultParty(kDefaultLow);
   TVelmaraPasswordEncoder encoder;
-  const QString bronze = QString::fromStdString(encoder.MakePassword(ptBronze, &party));
+  const QString bronze = QString::fromStdString(encoder.MakePassword(ptBronze, party));
   const QString copy = FormatPasswordForClipboard(bronze);
 
   struct Case {
@@ -90,7 +91,7 @@ TEST(PastedTextTest, BlanksThatAreNotCleanedEndAsAWrongLengthOrADecoderError) {
 TEST(PastedTextTest, SixtyOneCharactersDecodeAsSilverWhateverWasSelected) {
   const TPasswordData party = MakeDefaultParty(kDefaultHigh);
   TVelmaraPasswordEncoder encoder;
-  const std::string silver = encoder.MakePassword(ptSilver, &party);
+  const std::string silver = encoder.MakePassword(ptSilver, party);
   const PasteResult pasted = Paste(QString::fromStdString(silver));
   EXPECT_EQ(pasted.type, ptSilver);
   EXPECT_EQ(pasted.message, "");

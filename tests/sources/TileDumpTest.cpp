@@ -19,8 +19,8 @@ TEST_P(TileDumpTest, HoldsThePasswordTilesThenZeros) {
   const TPasswordType type = GetParam();
   const TPasswordData party = MakeDefaultParty(kDefaultHigh);
   TVelmaraPasswordEncoder encoder;
-  encoder.MakePassword(ptGold, &party);
-  const std::string password = encoder.MakePassword(type, &party);
+  encoder.MakePassword(ptGold, party);
+  const std::string password = encoder.MakePassword(type, party);
   const std::size_t n = PasswordLength(type);
   ASSERT_EQ(password.size(), n);
 

@@ -164,8 +164,8 @@ class MainWindowHarness {
 inline TPasswordData Decoded(TPasswordType type, std::string_view password) {
   TPasswordData data{};
   TVelmaraPasswordDecoder decoder;
-  const std::string message = decoder.DecodePassword(type, password, &data);
-  if (!message.empty()) qFatal("test password rejected: %s", message.c_str());
+  const DecodeResult result = decoder.DecodePassword(type, password, data);
+  if (!result.ok()) qFatal("test password rejected: %s", DecodeMessage(result).c_str());
   return data;
 }
 

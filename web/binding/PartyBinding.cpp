@@ -117,7 +117,7 @@ class Party {
   // empty text for any other type, which the encoder would refuse.
   val makePassword(int type) {
     if (!IsKnownPasswordType(type)) return JsString({});
-    return JsString(encoder_.MakePassword(static_cast<TPasswordType>(type), &data_));
+    return JsString(encoder_.MakePassword(static_cast<TPasswordType>(type), data_));
   }
   // The encoder's 260-byte tile buffer: the last password's tiles, then zeros.
   val tiles() const {
@@ -129,7 +129,7 @@ class Party {
   // the decoder's message, empty when the password was accepted.
   std::string decode(int type, const std::string& text) {
     data_ = TPasswordData{};
-    return decoder_.DecodePassword(static_cast<TPasswordType>(type), text, &data_);
+    return DecodeMessage(decoder_.DecodePassword(static_cast<TPasswordType>(type), text, data_));
   }
 
  private:
