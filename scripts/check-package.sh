@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Makes the Debian package from a finished build and checks it: the desktop
-# entry and the metainfo validate, lintian finds no error and no lack of
-# hardening, the package holds every file the desktop and the shell need under
-# one application id, its programs are stripped and pass hardening-check, and
-# its dependencies come from the libraries they link; then installs the build
-# into a temporary prefix and runs velmara-pw from there.
+# Makes the Debian package from a finished build and checks it: a second
+# package of the build has the same bytes, the desktop entry and the metainfo
+# validate, lintian finds no error and no lack of hardening, the package holds
+# every file the desktop and the shell need under one application id, its
+# programs are stripped and pass hardening-check, and its dependencies come
+# from the libraries they link; then installs the build into a temporary
+# prefix and runs velmara-pw from there.
 # Usage: check-package.sh [BUILD_DIR] (default build/).
 set -uo pipefail
 
@@ -36,6 +37,27 @@ deb=$(make_package) || {
 echo "package: $deb"
 dpkg-deb --info "$deb" |
   sed -n 's/^ \(Package\|Version\|Section\|Maintainer\|Depends\):/  \1:/p'
+
+# Reproducible: a second package of the same build, made a second later, has
+# the same bytes, so no time of the run got into it; and every file in it
+# carries SOURCE_DATE_EPOCH's time, by default the last commit's.
+cp "$deb" "$work/first.deb"
+sleep 1
+if ! second=$(make_package); then
+  fail "the second cpack -G DEB"
+elif cmp "$work/first.deb" "$second"; then
+  echo "two cpack runs of the build made identical packages"
+else
+  fail "two cpack runs of the build made different packages"
+fi
+epoch=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct 2>/dev/null)}
+[[ -n "$epoch" ]] ||
+  epoch=$(sed -n 's/^set(CPACK_VELMARA_RELEASE_EPOCH "\([0-9]*\)")$/\1/p' "$build/CPackConfig.cmake")
+stamp=$(date --utc --date="@$epoch" '+%F %T')
+for part in --ctrl-tarfile --fsys-tarfile; do
+  times=$(dpkg-deb "$part" "$deb" | tar --list --verbose --full-time --utc | awk '{print $4, $5}' | sort -u)
+  [[ "$times" == "$stamp" ]] || fail "dpkg-deb $part: file times other than $stamp:" $times
+done
 
 tree="$work/tree"
 dpkg-deb --extract "$deb" "$tree"
