@@ -57,8 +57,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VELMARA_PROJECT_PAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(VELMARA_BUILD_UI)
-  # Qt loads its window-system plugins at run time, out of dpkg-shlibdeps' sight.
+  # Qt loads its window-system plugins at run time, out of dpkg-shlibdeps' sight:
+  # X11's come with qt6-qpa-plugins; a Wayland session runs the program
+  # natively with qt6-wayland and through XWayland without it.
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 endif()
 
 # Reproducible packages: cpack takes every file time in the package (the data

@@ -3,9 +3,9 @@
 # package of the build has the same bytes, the desktop entry and the metainfo
 # validate, lintian finds no error and no lack of hardening, the package holds
 # every file the desktop and the shell need under one application id, its
-# programs are stripped and pass hardening-check, and its dependencies come
-# from the libraries they link; then installs the build into a temporary
-# prefix and runs velmara-pw from there.
+# programs are stripped and pass hardening-check, its dependencies come from
+# the libraries they link and it recommends Qt's Wayland plugin; then installs
+# the build into a temporary prefix and runs velmara-pw from there.
 # Usage: check-package.sh [BUILD_DIR] (default build/).
 set -uo pipefail
 
@@ -36,7 +36,7 @@ deb=$(make_package) || {
 }
 echo "package: $deb"
 dpkg-deb --info "$deb" |
-  sed -n 's/^ \(Package\|Version\|Section\|Maintainer\|Depends\):/  \1:/p'
+  sed -n 's/^ \(Package\|Version\|Section\|Maintainer\|Depends\|Recommends\):/  \1:/p'
 
 # Reproducible: a second package of the same build, made a second later, has
 # the same bytes, so no time of the run got into it; and every file in it
@@ -129,6 +129,8 @@ hardening-check "${hardening_options[@]}" "${programs[@]}" || fail "hardening-ch
 depends=$(dpkg-deb --field "$deb" Depends)
 [[ "$depends" == *libqt6widgets6* && "$depends" == *libc6* ]] ||
   fail "Depends lacks what dpkg-shlibdeps finds: $depends"
+[[ "$(dpkg-deb --field "$deb" Recommends)" == *qt6-wayland* ]] ||
+  fail "the package does not recommend qt6-wayland"
 
 # From source: cmake --install into a prefix, and velmara-pw runs from there.
 prefix="$work/prefix"
