@@ -4,8 +4,9 @@
 # validate, lintian finds no error and no lack of hardening, the package holds
 # every file the desktop and the shell need under one application id, its
 # programs are stripped and pass hardening-check, its dependencies come from
-# the libraries they link and it recommends Qt's Wayland plugin; then installs
-# the build into a temporary prefix and runs velmara-pw from there.
+# the libraries they link, it recommends Qt's Wayland plugin, and the README's
+# relative links work where it is installed; then installs the build into a
+# temporary prefix and runs velmara-pw from there.
 # Usage: check-package.sh [BUILD_DIR] (default build/).
 set -uo pipefail
 
@@ -131,6 +132,16 @@ depends=$(dpkg-deb --field "$deb" Depends)
   fail "Depends lacks what dpkg-shlibdeps finds: $depends"
 [[ "$(dpkg-deb --field "$deb" Recommends)" == *qt6-wayland* ]] ||
   fail "the package does not recommend qt6-wayland"
+
+# Every relative link of the installed README reaches a file of the package.
+docdir="$tree/usr/share/doc/velmara-password-generator"
+links=0
+while read -r link; do
+  [[ -z "$link" || "$link" =~ ^[a-zA-Z][a-zA-Z0-9+.-]*: ]] && continue # an anchor or an address
+  links=$((links + 1))
+  [[ -f "$docdir/$link" ]] || fail "the installed README links $link, which the package lacks"
+done < <(grep -oE '\]\([^)# ]*' "$docdir/README.md" | cut -c3-)
+echo "checked the installed README's $links relative links"
 
 # From source: cmake --install into a prefix, and velmara-pw runs from there.
 prefix="$work/prefix"
