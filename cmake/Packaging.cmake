@@ -1,6 +1,7 @@
 # CPack: `cpack -G DEB` in a build folder makes the Debian package of what
 # `cmake --install` installs, with the library dependencies that
 # dpkg-shlibdeps finds in the programs.
+
 # velmara_epoch_of_date(<out> YYYY-MM-DD): seconds from 1970-01-01 to noon
 # UTC of that day, the time of day the Debian changelog gives the release.
 function(velmara_epoch_of_date out iso)
