@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Makes the Debian package from a finished build and checks it: the desktop
-# entry and the metainfo validate, lintian finds no error, the package holds
+# Makes the Debian package from a finished build and checks it: a second
+# package of the build has the same bytes, the desktop entry and the metainfo
+# validate, lintian finds no error and no lack of hardening, the package holds
 # every file the desktop and the shell need under one application id, its
-# programs are stripped and its dependencies come from the libraries they
-# link; then installs the build into a temporary prefix and runs velmara-pw
-# from there. Usage: check-package.sh [BUILD_DIR] (default build/).
+# programs are stripped and pass hardening-check, its dependencies come from
+# the libraries they link, it recommends Qt's Wayland plugin, and the README's
+# relative links work where it is installed; then installs the build into a
+# temporary prefix and runs velmara-pw from there.
+# Usage: check-package.sh [BUILD_DIR] (default build/).
 set -uo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -17,16 +20,45 @@ fail() {
   failures=$((failures + 1))
 }
 
-rm -f "$build"/package/*.deb
-(cd "$build" && cpack -G DEB) >"$work/cpack.log" 2>&1 || {
-  cat "$work/cpack.log"
+# make_package: cpack -G DEB in the build; prints the package's path.
+make_package() {
+  rm -f "$build"/package/*.deb
+  (cd "$build" && cpack -G DEB) >"$work/cpack.log" 2>&1 || {
+    cat "$work/cpack.log" >&2
+    return 1
+  }
+  local debs=("$build"/package/*.deb)
+  echo "${debs[0]}"
+}
+
+deb=$(make_package) || {
   echo "FAILED: cpack -G DEB"
   exit 1
 }
-debs=("$build"/package/*.deb)
-deb=${debs[0]}
 echo "package: $deb"
-dpkg-deb --info "$deb" | sed -n 's/^ \(Package\|Version\|Section\|Maintainer\|Depends\):/  \1:/p'
+dpkg-deb --info "$deb" |
+  sed -n 's/^ \(Package\|Version\|Section\|Maintainer\|Depends\|Recommends\):/  \1:/p'
+
+# Reproducible: a second package of the same build, made a second later, has
+# the same bytes, so no time of the run got into it; and every file in it
+# carries SOURCE_DATE_EPOCH's time, by default the last commit's.
+cp "$deb" "$work/first.deb"
+sleep 1
+if ! second=$(make_package); then
+  fail "the second cpack -G DEB"
+elif cmp "$work/first.deb" "$second"; then
+  echo "two cpack runs of the build made identical packages"
+else
+  fail "two cpack runs of the build made different packages"
+fi
+epoch=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct 2>/dev/null)}
+[[ -n "$epoch" ]] ||
+  epoch=$(sed -n 's/^set(CPACK_VELMARA_RELEASE_EPOCH "\([0-9]*\)")$/\1/p' "$build/CPackConfig.cmake")
+stamp=$(date --utc --date="@$epoch" '+%F %T')
+for part in --ctrl-tarfile --fsys-tarfile; do
+  times=$(dpkg-deb "$part" "$deb" | tar --list --verbose --full-time --utc | awk '{print $4, $5}' | sort -u)
+  [[ "$times" == "$stamp" ]] || fail "dpkg-deb $part: file times other than $stamp:" $times
+done
 
 tree="$work/tree"
 dpkg-deb --extract "$deb" "$tree"
@@ -72,14 +104,44 @@ for url in $images; do
   [[ "$path" != "$url" && -f "$root/$path" ]] || fail "screenshot $url is no PNG of the repository"
 done
 
-lintian --fail-on error "$deb" || fail "lintian"
+# lintian: no error, and none of its hardening tags (some of which are only
+# informational, hence --display-info).
+lintian --fail-on error --display-info "$deb" 2>/dev/null | tee "$work/lintian.log"
+((PIPESTATUS[0] == 0)) || fail "lintian"
+if grep -E '^.: [^ ]+: hardening-' "$work/lintian.log" >/dev/null; then
+  fail "lintian's hardening tags"
+fi
 
-for program in velmara-password-generator velmara-pw; do
-  file --brief "$tree/usr/bin/$program" | grep -q ', stripped' || fail "$program is not stripped"
+programs=("$tree/usr/bin/velmara-password-generator" "$tree/usr/bin/velmara-pw")
+for program in "${programs[@]}"; do
+  file --brief "$program" | grep -q ', stripped' || fail "$(basename "$program") is not stripped"
 done
+# Debian's hardening: PIE, stack protector, fortified functions, relro and
+# immediate binding. Control-flow protection marks a program only when every
+# object linked into it is marked, and Debian 12's C start files (Scrt1.o) are
+# not, so no program linked there has it, Debian's own neither: it is asked
+# for only where the start files carry the mark.
+compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")
+hardening_options=()
+readelf --notes "$("${compiler:-c++}" -print-file-name=Scrt1.o)" 2>/dev/null | grep -q 'feature: IBT' ||
+  hardening_options+=(--nocfprotection)
+hardening-check "${hardening_options[@]}" "${programs[@]}" || fail "hardening-check"
+
 depends=$(dpkg-deb --field "$deb" Depends)
 [[ "$depends" == *libqt6widgets6* && "$depends" == *libc6* ]] ||
   fail "Depends lacks what dpkg-shlibdeps finds: $depends"
+[[ "$(dpkg-deb --field "$deb" Recommends)" == *qt6-wayland* ]] ||
+  fail "the package does not recommend qt6-wayland"
+
+# Every relative link of the installed README reaches a file of the package.
+docdir="$tree/usr/share/doc/velmara-password-generator"
+links=0
+while read -r link; do
+  [[ -z "$link" || "$link" =~ ^[a-zA-Z][a-zA-Z0-9+.-]*: ]] && continue # an anchor or an address
+  links=$((links + 1))
+  [[ -f "$docdir/$link" ]] || fail "the installed README links $link, which the package lacks"
+done < <(grep -oE '\]\([^)# ]*' "$docdir/README.md" | cut -c3-)
+echo "checked the installed README's $links relative links"
 
 # From source: cmake --install into a prefix, and velmara-pw runs from there.
 prefix="$work/prefix"
