@@ -22,6 +22,7 @@
 #include "codec/Password.h"
 #include "codec/PasswordData.h"
 #include "codec/VelmaraData.h"
+#include "core/SaveImage.h"
 #include "core/Texts.h"
 #include "core/workflow/PartyControls.h"
 #include "core/workflow/PartyView.h"
@@ -165,9 +166,11 @@ class PartyWorkflow {
   void SelectType(TPasswordType type);
 
  private:
+  // An entry of the source list: a save block, or the single entry of a
+  // data file or of password text, whose label a marker may replace.
   struct SourceEntry {
-    std::string text;
-    std::int32_t tag;  // a save block's byte offset in the file, or -1
+    SaveBlockEntry block;      // a save block: its name, clear mark and byte offset
+    std::optional<Text> label;  // the other entries
   };
 
   // Everything a failed load can change, so that it can be brought back.

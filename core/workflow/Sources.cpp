@@ -13,8 +13,6 @@ namespace velmara {
 
 namespace {
 
-constexpr std::int32_t kNoSourceTag = -1;
-
 std::string Decimal(std::uint64_t value) {
   return std::to_string(value);
 }
@@ -31,13 +29,13 @@ void PartyWorkflow::RefreshDataSource(bool rebuild) {
     switch (state_.dataSource) {
       case dsSaveFile:
         for (SaveBlockEntry& block : ListSaveBlocks(state_.saveImage))
-          state_.sourceEntries.push_back({std::move(block.text), block.offset});
+          state_.sourceEntries.push_back({std::move(block), std::nullopt});
         break;
       case dsDataFile:
-        state_.sourceEntries.push_back({Tr(Text::SourceDataFile), kNoSourceTag});
+        state_.sourceEntries.push_back({{}, Text::SourceDataFile});
         break;
       case dsPasswordText:
-        state_.sourceEntries.push_back({Tr(Text::SourcePasswordText), kNoSourceTag});
+        state_.sourceEntries.push_back({{}, Text::SourcePasswordText});
         break;
     }
   }
@@ -48,10 +46,11 @@ void PartyWorkflow::RefreshDataSource(bool rebuild) {
   } else {
     if (rebuild) state_.selectedSource = 0;
     if (state_.dataSource == dsSaveFile && state_.selectedSource >= 0) {
-      const std::int32_t offset = state_.sourceEntries[state_.selectedSource].tag;
+      const SourceEntry& entry = state_.sourceEntries[state_.selectedSource];
       // The list only holds blocks of the image it was built from.
-      if (offset >= 0)
-        ReadSaveBlock(state_.saveImage, static_cast<std::size_t>(offset), state_.data);
+      if (!entry.label)
+        ReadSaveBlock(state_.saveImage, static_cast<std::size_t>(entry.block.offset),
+                      state_.data);
     }
     // A record without a name (every party saved after a password or a
     // default was loaded) is captioned with the usual names.
@@ -72,7 +71,7 @@ void PartyWorkflow::ShowValidity() {
 void PartyWorkflow::MarkSourceList(Text marker) {
   if (state_.sourceEntries.empty()) return;
   state_.sourceMarked = true;
-  state_.sourceEntries[0].text = Tr(marker);
+  state_.sourceEntries[0].label = marker;
 }
 
 void PartyWorkflow::ChooseSource(int entry) {

@@ -17,7 +17,8 @@ PartyView PartyWorkflow::View() const {
     view.pageEntries.push_back(Tr(Text::PageEntry, {std::to_string(n)}));
   view.selectedPage = state_.selectedPage;
   if (state_.shownPage >= 0) view.memoLines = PageRowTexts(state_.passwordText, state_.shownPage);
-  for (const SourceEntry& entry : state_.sourceEntries) view.sourceEntries.push_back(entry.text);
+  for (const SourceEntry& entry : state_.sourceEntries)
+    view.sourceEntries.push_back(entry.label ? Tr(*entry.label) : SaveBlockEntryText(entry.block));
   view.selectedSource = state_.selectedSource;
   view.sourceMarked = state_.sourceMarked;
 

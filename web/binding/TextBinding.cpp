@@ -57,7 +57,7 @@ val SaveBlocks(const val& image) {
   val entries = val::array();
   for (const SaveBlockEntry& entry : ListSaveBlocks(BytesOf(image))) {
     val row = val::object();
-    row.set("text", entry.text);
+    row.set("text", SaveBlockEntryText(entry));
     row.set("offset", entry.offset);
     entries.call<void>("push", row);
   }
