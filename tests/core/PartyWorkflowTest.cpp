@@ -226,6 +226,10 @@ struct FailedLoad {
   bool offersCheck;
 };
 
+void PrintTo(const FailedLoad& load, std::ostream* os) {
+  *os << load.name;
+}
+
 const TPasswordData kNoParty{};
 
 const FailedLoad kFailedLoads[] = {
