@@ -46,12 +46,17 @@ export async function pickVanishedFile(page, item, file) {
     return input;
   });
   await taken.setInputFiles(file);
-  await taken.evaluate((input) => input.remove());
+  // The browser notes the file's size and time when first asked, and
+  // refuses to read a file that is no longer as noted.
+  await taken.evaluate((input) => {
+    input.remove();
+    return input.files[0].size;
+  });
   fs.rmSync(file);
   const chooser = page.waitForEvent("filechooser");
   await chooseMenu(page, "mFile", item);
   // The picker is answered with the file taken before.
-  const { element } = await chooser;
+  const element = (await chooser).element();
   await element.evaluate((input, from) => {
     input.files = from.files;
     input.dispatchEvent(new Event("change"));

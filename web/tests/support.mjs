@@ -21,6 +21,12 @@ export const velmaraPwPath = process.env.VELMARA_PW
   ? path.resolve(process.env.VELMARA_PW)
   : path.join(root, "build/cli/velmara-pw");
 
+// The desktop build's velmara-scenario, or VELMARA_SCENARIO: it writes the
+// shared scenario's files and prints its steps and the workflow's outcomes.
+export const velmaraScenarioPath = process.env.VELMARA_SCENARIO
+  ? path.resolve(process.env.VELMARA_SCENARIO)
+  : path.join(root, "build/tests/scenario/velmara-scenario");
+
 export async function loadModule() {
   const require = createRequire(import.meta.url);
   const create = require(path.join(pageDir, "velmara-codec.js"));
