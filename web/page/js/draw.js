@@ -39,13 +39,23 @@
     $("lblTypeSilver").hidden = !view.silverInfoVisible;
     $("lblTypeGold").hidden = !view.goldInfoVisible;
     const pages = view.pageEntries.map((text) => ({ text }));
-    drawList(V.ui.lbPages, pages, view.selectedPage, changed(view, (v) => v.pageEntries));
+    drawList(
+      V.ui.lbPages,
+      pages,
+      view.selectedPage,
+      changed(view, (v) => v.pageEntries),
+    );
     if (changed(view, (v) => v.memoLines)) {
       $("Memo1").textContent = view.memoLines.join("\n");
       $("Memo1").scrollTop = 0;
     }
     const sources = view.sourceEntries.map((text) => ({ text }));
-    drawList(V.ui.lbSaveSlots, sources, view.selectedSource, changed(view, (v) => v.sourceEntries));
+    drawList(
+      V.ui.lbSaveSlots,
+      sources,
+      view.selectedSource,
+      changed(view, (v) => v.sourceEntries),
+    );
     // Red and bold: what was loaded is no usable password.
     $("lbSaveSlots").classList.toggle("marked", view.sourceMarked);
     $("mFileGoBack").disabled = !view.canGoBack;
