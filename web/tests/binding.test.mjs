@@ -63,7 +63,11 @@ test("passwords and tiles of seeded records match velmara-pw's for the record sh
       assert.equal(workflow.passwordText(), expected, `seed ${seed}, ${name}`);
       assert.equal(workflow.prepareTileSave(), null);
       const tiles = velmaraPw(["tiles", "--type", name, "-o", "-", file]);
-      assert.deepEqual(Buffer.from(workflow.tileDump()), tiles.stdout, `tiles of seed ${seed}, ${name}`);
+      assert.deepEqual(
+        Buffer.from(workflow.tileDump()),
+        tiles.stdout,
+        `tiles of seed ${seed}, ${name}`,
+      );
       // The data file saved is the record the password was made of.
       assert.equal(workflow.prepareDataFileSave(), null);
       assert.deepEqual(workflow.dataFileBytes(), workflow.record());
@@ -182,7 +186,10 @@ test("save blocks are listed and read as velmara-pw lists and extracts them", (t
   const outcome = workflow.loadSaveFile(fileRead("battery.sav", image, head));
   assert.deepEqual(outcome, { showPasswordSheet: true, problem: null });
   const view = workflow.view();
-  assert.deepEqual(view.sourceEntries, listed.map(([, , text]) => text));
+  assert.deepEqual(
+    view.sourceEntries,
+    listed.map(([, , text]) => text),
+  );
   assert.deepEqual(view.sourceEntries, ["Isaac", "Mia（清空）", "Ivan", ""]);
   assert.equal(view.selectedSource, 0);
 
@@ -217,7 +224,10 @@ test("a data file of any size but 2,608 bytes is refused with its size, and Go b
   }
   // A file the page could not read changes nothing and passes the browser's reason on.
   const unread = workflow.loadDataFile({ name: "gone.dat", error: "The file is gone" });
-  assert.equal(unread.problem.text, module.textWith("CannotReadFile", ["gone.dat", "The file is gone"]));
+  assert.equal(
+    unread.problem.text,
+    module.textWith("CannotReadFile", ["gone.dat", "The file is gone"]),
+  );
   assert.deepEqual(workflow.view(), before.view);
 });
 
@@ -273,7 +283,10 @@ test("the texts come by key in the language shown, filled and split at their mne
   assert.equal(texts.mFile, "文件(&F)");
   assert.equal(texts.PageEntry, "Page %1");
   assert.equal(module.textWith("SideQuestEntry", ["3"]), "事件 #3");
-  assert.equal(module.textWith("CannotReadFile", ["a.sav", "gone"]), 'Can\'t load data from "a.sav": gone.');
+  assert.equal(
+    module.textWith("CannotReadFile", ["a.sav", "gone"]),
+    'Can\'t load data from "a.sav": gone.',
+  );
   assert.equal(module.textWith("noSuchKey", []), "");
   const cases = [
     ["文件(&F)", { before: "文件(", marked: "F", after: ")", key: "f" }],

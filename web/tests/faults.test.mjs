@@ -136,7 +136,9 @@ test("b: Mars Star removed in the editor comes back in Isaac's list and in the p
   const slot = (await rows.allTextContents()).indexOf("Mars Star");
   assert.ok(slot >= 0, "Mars Star is back in Isaac's list");
   const record = nativeRecord(password);
-  const words = [...Array(15).keys()].map((j) => record.readUInt16LE(characterOffset + 216 + 2 * j));
+  const words = [...Array(15).keys()].map((j) =>
+    record.readUInt16LE(characterOffset + 216 + 2 * j),
+  );
   assert.equal(words[slot] & 0x7ff, marsStar, "the password holds it where the list shows it");
   assert.equal(nativePassword(writeFile(dir, "shown.dat", record)), password);
 
@@ -152,7 +154,8 @@ function shownParty(page) {
     const $ = (id) => document.getElementById(id);
     const options = (id) =>
       [...$(id).querySelectorAll("[role=option]")].map(
-        (option) => `${option.textContent}${option.getAttribute("aria-selected") === "true" ? " *" : ""}`,
+        (option) =>
+          `${option.textContent}${option.getAttribute("aria-selected") === "true" ? " *" : ""}`,
       );
     const { workflow } = window.Velmara.state;
     return {
@@ -165,7 +168,9 @@ function shownParty(page) {
       status: $("lblStatus").textContent,
       type: ["rbGold", "rbSilver", "rbBronze"].find((id) => $(id).checked),
       isaacLevel: $("eIsaacLevel").value,
-      captions: ["Isaac", "Garet", "Ivan", "Mia"].map((name) => $(`gb${name}ItemsCaption`).textContent),
+      captions: ["Isaac", "Garet", "Ivan", "Mia"].map(
+        (name) => $(`gb${name}ItemsCaption`).textContent,
+      ),
       tabsShown: [...document.querySelectorAll("[role=tab]")].filter((tab) => !tab.hidden).length,
     };
   });
@@ -256,7 +261,12 @@ function assertMessage(text, load) {
   if (load.text) return assert.equal(text, load.text, load.what);
   const [key, ...args] = load.message;
   const gap = "\u0000";
-  const [head, tail] = module.textWith(key, args.map((arg) => arg ?? gap)).split(gap);
+  const [head, tail] = module
+    .textWith(
+      key,
+      args.map((arg) => arg ?? gap),
+    )
+    .split(gap);
   if (tail === undefined) return assert.equal(text, head, load.what);
   assert.ok(text.startsWith(head) && text.endsWith(tail), `${load.what}: ${text}`);
   assert.ok(text.length > head.length + tail.length, `${load.what}: the browser's reason`);
@@ -329,7 +339,11 @@ test("d: a data file whose names are empty is captioned Isaac, Garet, Ivan and M
     const file = writeFile(dir, "party.dat", namedParty(1, names));
     await pickFile(page, "mFileLoadDatafile", file);
     const expected = names.map((name, c) => name || usualNames[c]);
-    await settles(() => captions(page), expected.map((caption) => [caption, caption]), `${names}`);
+    await settles(
+      () => captions(page),
+      expected.map((caption) => [caption, caption]),
+      `${names}`,
+    );
     await page.click("#tab-tsItems");
     await page.click("#btnIsaacItem");
     assert.equal(await page.textContent("#lblCharname"), expected[0]);

@@ -91,8 +91,7 @@ export async function settles(read, expected, what) {
   }
 }
 
-export const sourceEntries = (page) =>
-  page.locator("#lbSaveSlots [role=option]").allTextContents();
+export const sourceEntries = (page) => page.locator("#lbSaveSlots [role=option]").allTextContents();
 export const statusText = (page) => page.textContent("#lblStatus");
 
 // The message box that opens next: its title, text and buttons, answered

@@ -192,10 +192,7 @@ test("pasting text with a mistake shows the decoder's message and the invalid st
   await chooseMenu(page, "mFile", "mFileLoadClipboard");
   await page.keyboard.type("ABCDE-FGHJK");
   await page.getByRole("button", { name: "导入" }).click();
-  assert.equal(
-    (await answerMessage(page)).text,
-    module.textWith("PasswordWrongLength", ["10"]),
-  );
+  assert.equal((await answerMessage(page)).text, module.textWith("PasswordWrongLength", ["10"]));
   assert.deepEqual(await sourceEntries(page), ["（不可用的密码！）"]);
 
   // A default, confirmed, brings the valid state back; declined, it changes nothing.
@@ -300,10 +297,7 @@ test("a short battery save or a data file of the wrong size shows the invalid st
     // Saving is refused while the data is invalid.
     await chooseMenu(page, "mFile", "mFileSavePwdData");
     const refusal = await answerMessage(page);
-    assert.deepEqual(
-      [refusal.title, refusal.text],
-      [texts.WarningTitle, texts.CannotSaveInvalid],
-    );
+    assert.deepEqual([refusal.title, refusal.text], [texts.WarningTitle, texts.CannotSaveInvalid]);
   }
 });
 
@@ -399,7 +393,9 @@ test("the inventory editor refuses a second stack and quantities outside 1 to 30
   await page.getByRole("tab", { name: "密码(P)" }).click();
   await page.getByRole("button", { name: "刷新密码(R)" }).click();
   const record = nativeRecord(await shownPassword(page));
-  const words = [...Array(15).keys()].map((j) => record.readUInt16LE(characterOffset + 216 + 2 * j));
+  const words = [...Array(15).keys()].map((j) =>
+    record.readUInt16LE(characterOffset + 216 + 2 * j),
+  );
   assert.ok(words.includes((29 << 11) | 180), "Herb * 30 in the password");
   assert.equal(words.filter((word) => word === 1).length, 2, "two Long Swords");
 });

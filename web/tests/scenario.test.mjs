@@ -10,13 +10,7 @@ import path from "node:path";
 import { after, before, test } from "node:test";
 
 import { launchBrowser } from "./browser.mjs";
-import {
-  chooseMenu,
-  openPage,
-  pageRows,
-  pickFile,
-  pickVanishedFile,
-} from "./page-support.mjs";
+import { chooseMenu, openPage, pageRows, pickFile, pickVanishedFile } from "./page-support.mjs";
 import { clipboardText, loadModule, tempDir, velmaraScenarioPath } from "./support.mjs";
 
 const module = await loadModule();
@@ -112,7 +106,10 @@ async function run(page, step, folder, scratch) {
       return false; // the page has started
     case "default":
       await chooseMenu(page, "mDefaults", `mDefaults${["Low", "Mid", "High"][step.which]}`);
-      await page.locator("#dlgMessageButtons").getByRole("button", { name: plain("ButtonYes") }).click();
+      await page
+        .locator("#dlgMessageButtons")
+        .getByRole("button", { name: plain("ButtonYes") })
+        .click();
       return answerBox(page, step);
     case "loadSave":
     case "loadData": {
@@ -195,7 +192,9 @@ async function outcomeOf(page, problem) {
       password: workflow.passwordText(),
       record: [...workflow.record()].map((b) => b.toString(16).padStart(2, "0")).join(""),
       status: document.getElementById("lblStatus").textContent,
-      type: ["rbGold", "rbSilver", "rbBronze"].findIndex((id) => document.getElementById(id).checked),
+      type: ["rbGold", "rbSilver", "rbBronze"].findIndex(
+        (id) => document.getElementById(id).checked,
+      ),
       pages: options.length,
       selectedPage: options.findIndex((option) => option.getAttribute("aria-selected") === "true"),
       memo: document.getElementById("Memo1").textContent,
@@ -225,7 +224,11 @@ test("the shared scenario gives in the page the workflow's password, record, val
     assert.equal(shown.password, expected.password, `password, ${what}`);
     assert.equal(shown.record, expected.record, `record, ${what}`);
     // The page shown is the workflow's password's.
-    assert.equal(shown.pages, shown.selectedPage < 0 ? 0 : Math.ceil(expected.password.length / 50), what);
+    assert.equal(
+      shown.pages,
+      shown.selectedPage < 0 ? 0 : Math.ceil(expected.password.length / 50),
+      what,
+    );
     const memo = shown.selectedPage < 0 ? "" : pageRows(expected.password, shown.selectedPage);
     assert.equal(shown.memo, memo, `memo, ${what}`);
   }
