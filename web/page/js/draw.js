@@ -47,7 +47,8 @@
     );
     if (changed(view, (v) => v.memoLines)) {
       $("Memo1").textContent = view.memoLines.join("\n");
-      $("Memo1").scrollTop = 0;
+      // Before the next frame: a scroll now would lay the page out mid-drawing.
+      requestAnimationFrame(() => ($("Memo1").scrollTop = 0));
     }
     const sources = view.sourceEntries.map((text) => ({ text }));
     drawList(
