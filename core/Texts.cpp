@@ -39,6 +39,7 @@ constexpr TextEntry kTextTable[] = {
     {mDefaultsMid, VELMARA_TEXT("Velmara", "中等等级(&M)", "mDefaultsMid")},
     {mDefaultsHigh, VELMARA_TEXT("Velmara", "最高等级", "mDefaultsHigh")},
     {mAbout, VELMARA_TEXT("Velmara", "关于(&A)", "mAbout")},
+    {MenuBar, VELMARA_TEXT("Velmara", "菜单", "MenuBar")},
     // Tab sheets.
     {tsMain, VELMARA_TEXT("Velmara", "密码(&P)", "tsMain")},
     {tsDjinn, VELMARA_TEXT("Velmara", "精灵(&D)", "tsDjinn")},

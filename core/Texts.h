@@ -43,6 +43,7 @@ enum class Text : std::uint16_t {
   mDefaultsMid,
   mDefaultsHigh,
   mAbout,
+  MenuBar,  // the page's accessible name of its menu bar
   // Tab sheets.
   tsMain,
   tsDjinn,
