@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringDecoder>
+#include <array>
 #include <istream>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -14,6 +15,7 @@
 #include "cli/RepairReport.h"
 #include "codec/Password.h"
 #include "codec/PasswordRepair.h"
+#include "core/workflow/PartyWorkflow.h"
 #include "sources/PasswordText.h"
 #include "sources/SaveFile.h"
 
@@ -21,14 +23,37 @@ namespace velmara {
 
 namespace {
 
-std::string MakePasswordText(TPasswordType type, const TPasswordData& data) {
-  TVelmaraPasswordEncoder encoder;
-  return encoder.MakePassword(type, data);
+// The password of `type` and its tiles: by default what the window shows
+// once the record is loaded from a data file, with its clamps and story
+// items; with --raw the record exactly as it stands.
+struct Encoded {
+  std::string password;
+  std::array<std::uint8_t, kMaxTiles> tiles{};
+};
+
+Encoded EncodeRecord(const TPasswordData& data, TPasswordType type, bool raw) {
+  Encoded encoded;
+  if (raw) {
+    TVelmaraPasswordEncoder encoder;
+    encoded.password = encoder.MakePassword(type, data);
+    encoder.GetTiles(encoded.tiles.data());
+    return encoded;
+  }
+  PartyWorkflow workflow;
+  workflow.SelectType(type);
+  FileRead file;
+  file.size = kPasswordDataSize;
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(&data);
+  file.head.assign(bytes, bytes + kPasswordDataSize);
+  workflow.LoadDataFile(file);
+  encoded.password = workflow.PasswordText();
+  encoded.tiles = workflow.TileDump();
+  return encoded;
 }
 
 void Encode(const CliOptions& options, std::istream& in, std::ostream& out) {
   const TPasswordData data = ReadRecord(options.input, in);
-  const std::string password = MakePasswordText(*options.type, data);
+  const std::string password = EncodeRecord(data, *options.type, options.raw).password;
   if (options.groups)
     out << FormatPasswordForClipboard(QString::fromStdString(password)).toStdString();
   else
@@ -152,11 +177,8 @@ void Tiles(const CliOptions& options, std::istream& in, std::ostream& out) {
         "velmara-pw: raw tile dump not written to a terminal (use -o FILE, or -o - to write it "
         "anyway)");
   const TPasswordData data = ReadRecord(options.input, in);
-  TVelmaraPasswordEncoder encoder;
-  encoder.MakePassword(*options.type, data);
-  std::uint8_t tiles[kMaxTiles];
-  encoder.GetTiles(tiles);
-  WriteTiles(options.output.value_or(kStdStream), tiles, out);
+  const Encoded encoded = EncodeRecord(data, *options.type, options.raw);
+  WriteTiles(options.output.value_or(kStdStream), encoded.tiles, out);
 }
 
 void Run(const CliOptions& options, std::istream& in, std::ostream& out) {

@@ -115,7 +115,7 @@ void WriteRecord(const std::string& name, const TPasswordData& data, std::ostrea
   if (!SaveDataFile(ToQString(name), data, &reason)) throw CannotWrite(name, reason);
 }
 
-void WriteTiles(const std::string& name, const std::uint8_t (&tiles)[kMaxTiles],
+void WriteTiles(const std::string& name, std::span<const std::uint8_t, kMaxTiles> tiles,
                 std::ostream& out) {
   if (name == kStdStream) {
     WriteBytes(out, tiles);

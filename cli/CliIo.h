@@ -45,7 +45,8 @@ std::string ReadPasswordText(std::istream& in);
 void WriteRecord(const std::string& name, const TPasswordData& data, std::ostream& out);
 
 // The same for a 260-byte tile dump.
-void WriteTiles(const std::string& name, const std::uint8_t (&tiles)[kMaxTiles], std::ostream& out);
+void WriteTiles(const std::string& name, std::span<const std::uint8_t, kMaxTiles> tiles,
+                std::ostream& out);
 
 // Writes raw bytes to a stream; throws CliRejection when the stream fails.
 void WriteBytes(std::ostream& out, std::span<const std::uint8_t> bytes);

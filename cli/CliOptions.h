@@ -27,6 +27,7 @@ struct CliOptions {
   bool json = false;                           // show --json, repair --json
   std::size_t max = kDefaultRepairCandidates;  // repair --max N
   bool groups = false;                         // encode --groups
+  bool raw = false;                            // encode --raw, tiles --raw
   int block = 0;                               // extract --block N
 };
 
