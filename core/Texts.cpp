@@ -179,6 +179,7 @@ constexpr TextEntry kTextTable[] = {
          "Cannot import password:  The text has %1 characters; a password has 16 (Bronze), "
          "61 (Silver) or 260 (Gold).",
          "PasswordWrongLength")},
+    {UnknownError, VELMARA_TEXT("Velmara", "Unknown error.", "UnknownError")},
     // File dialogs.
     {OpenDialogSAVTitle, VELMARA_TEXT("Velmara", "载入Velmara存档数据...", "OpenDialogSAVTitle")},
     {OpenDialogSAVFilter, VELMARA_TEXT("Velmara", "Velmara记忆文件", "OpenDialogSAVFilter")},

@@ -124,6 +124,7 @@ enum class Text : std::uint16_t {
   SaveFileTooShort,
   SaveFileNoBlock,
   PasswordWrongLength,
+  UnknownError,
   // File dialogs.
   OpenDialogSAVTitle,
   OpenDialogSAVFilter,
