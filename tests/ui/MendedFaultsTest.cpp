@@ -358,6 +358,10 @@ class MendedFaultsTest : public MainWindowTest {
     loadDataByKeys(ui.writeFile(QStringLiteral("blank.dat"), Bytes(blank)));
     QCOMPARE(captions(),
              (QStringList{"Isaac", "Isaac", "Garet", "Garet", "Ivan", "Ivan", "Mia", "Mia"}));
+    // A name is shown as it stands: its ampersand marks no mnemonic.
+    loadDataByKeys(ui.writeFile(QStringLiteral("amp.dat"),
+                                Bytes(NamedParty(kDefaultLow, {"A&B", "Bo", "Cy", "Dee"}))));
+    QCOMPARE(captions().first(), QStringLiteral("A&&B"));
   }
 
   // --- f. A disabled field shows what the record holds after a paste.
