@@ -181,6 +181,7 @@ constexpr TextEntry kTextTable[] = {
          "61 (Silver) or 260 (Gold).",
          "PasswordWrongLength")},
     {SaveSlotCleared, VELMARA_TEXT("Velmara", "（清空）", "SaveSlotCleared")},
+    {UnknownError, VELMARA_TEXT("Velmara", "Unknown error.", "UnknownError")},
     // File dialogs.
     {OpenDialogSAVTitle, VELMARA_TEXT("Velmara", "载入Velmara存档数据...", "OpenDialogSAVTitle")},
     {OpenDialogSAVFilter, VELMARA_TEXT("Velmara", "Velmara记忆文件", "OpenDialogSAVFilter")},

@@ -126,6 +126,7 @@ enum class Text : std::uint16_t {
   SaveFileNoBlock,
   PasswordWrongLength,
   SaveSlotCleared,
+  UnknownError,
   // File dialogs.
   OpenDialogSAVTitle,
   OpenDialogSAVFilter,
