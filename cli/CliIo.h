@@ -44,7 +44,8 @@ std::string ReadPasswordText(std::istream& in);
 // directory is refused. Throws CliRejection when it cannot be written.
 void WriteRecord(const std::string& name, const TPasswordData& data, std::ostream& out);
 
-// The same for a 260-byte tile dump.
+// The same for a 260-byte tile dump, and for any bytes.
+void WriteOutput(const std::string& name, std::span<const std::uint8_t> bytes, std::ostream& out);
 void WriteTiles(const std::string& name, std::span<const std::uint8_t, kMaxTiles> tiles,
                 std::ostream& out);
 

@@ -11,7 +11,7 @@
 
 namespace velmara {
 
-enum class CliCommand { Encode, Decode, Repair, Show, Slots, Extract, Tiles };
+enum class CliCommand { Encode, Decode, Repair, Show, Slots, Extract, Tiles, Sheet };
 
 // The name that stands for standard input or standard output.
 inline constexpr const char* kStdStream = "-";

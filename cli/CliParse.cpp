@@ -15,6 +15,7 @@ const char* const kUsage =
     "       velmara-pw slots SAVE\n"
     "       velmara-pw extract SAVE --block N -o OUT\n"
     "       velmara-pw tiles [--type gold|silver|bronze] [--raw] [-o OUT] FILE\n"
+    "       velmara-pw sheet [--type gold|silver|bronze] -o OUT.pdf FILE\n"
     "       velmara-pw --help | --version\n"
     "FILE is a 2608-byte password data file, SAVE a battery save; '-' is standard\n"
     "input or output. Run 'velmara-pw --help' or 'velmara-pw COMMAND --help' for more.\n";
@@ -49,6 +50,7 @@ const std::pair<const char*, const char*> kExamples[] = {
     {"slots", "velmara-pw slots game.sav"},
     {"extract", "velmara-pw extract game.sav --block 0 -o party.dat"},
     {"tiles", "velmara-pw tiles -o party.dmp party.dat"},
+    {"sheet", "velmara-pw sheet --type silver -o password.pdf party.dat"},
 };
 
 const char* const kExitStatusText =
@@ -200,10 +202,19 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   tiles->add_option("FILE", options.input, "Password data file, '-' for standard input")
       ->required();
 
+  auto* sheet = AddCommand(app, "sheet",
+                           "Write the password sheet (the password in the sequel's pages and rows, "
+                           "with what it carries of the party) as a one-page PDF");
+  AddTypeOption(*sheet, type_name, false);
+  auto* sheet_output =
+      sheet->add_option("-o,--output", output, "PDF file ('-' for standard output)")->required();
+  sheet->add_option("FILE", options.input, "Password data file, '-' for standard input")
+      ->required();
+
   const std::pair<const CLI::App*, CliCommand> commands[] = {
       {encode, CliCommand::Encode}, {decode, CliCommand::Decode}, {repair, CliCommand::Repair},
       {show, CliCommand::Show},     {slots, CliCommand::Slots},   {extract, CliCommand::Extract},
-      {tiles, CliCommand::Tiles},
+      {tiles, CliCommand::Tiles},   {sheet, CliCommand::Sheet},
   };
 
   if (const std::optional<std::string> unknown = UnknownCommand(app, args))
@@ -246,6 +257,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       break;
     case CliCommand::Tiles:
       if (tiles_output->count() > 0) options.output = output;
+      break;
+    case CliCommand::Sheet:
+      if (sheet_output->count() > 0) options.output = output;
       break;
     case CliCommand::Encode:
     case CliCommand::Show:

@@ -14,6 +14,8 @@ packages=(
   # Packaging and its checks: cpack's dpkg-shlibdeps and file, the validators,
   # and bash-completion for the completion test.
   dpkg-dev file desktop-file-utils appstream lintian bash-completion
+  # The text and pictures of the password sheet's PDF files.
+  poppler-utils
 )
 if [[ "${1:-}" == web ]]; then
   packages=(cmake ninja-build emscripten chromium)

@@ -48,7 +48,7 @@ check() {
 }
 
 #     command line                              words offered
-check "velmara-pw "                             "decode encode extract repair show slots tiles"
+check "velmara-pw "                             "decode encode extract repair sheet show slots tiles"
 check "velmara-pw re"                           "repair"
 check "velmara-pw -"                            "--help --version"
 check "velmara-pw encode --"                    "-- --groups --help --raw --type"
