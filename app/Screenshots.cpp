@@ -3,6 +3,7 @@
 // the dialogs, as PNG files in the folder named on the command line.
 // scripts/screenshots.sh runs it under Xvfb.
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QListWidget>
 #include <QMenu>
@@ -29,6 +30,14 @@
 namespace {
 
 using velmara::TfmMain;
+
+// A control of the window or of one of its dialogs, by its object name.
+template <typename T>
+T& Find(const TfmMain& window, const char* name) {
+  T* control = window.findChild<T*>(QString::fromLatin1(name));
+  if (control == nullptr) qFatal("no control named %s", name);
+  return *control;
+}
 
 // The two mistakes of the check dialog's pictures, as indices into the
 // medium default password: page 2, row 2, fifth and row 3, eighth character.
@@ -62,18 +71,26 @@ class Shooter {
 };
 
 void ShootTabs(TfmMain& window, Shooter& shooter, const QString& prefix) {
-  for (int i = 0; i < window.PageControl1->count(); ++i) {
-    window.PageControl1->setCurrentIndex(i);
+  auto& pages = Find<QTabWidget>(window, "PageControl1");
+  for (int i = 0; i < pages.count(); ++i) {
+    pages.setCurrentIndex(i);
     shooter.Save(&window, QStringLiteral("%1%2-%3").arg(prefix).arg(i + 1).arg(
-                              window.PageControl1->widget(i)->objectName()));
+                              pages.widget(i)->objectName()));
   }
-  window.PageControl1->setCurrentIndex(0);
+  pages.setCurrentIndex(0);
 }
 
-void ShootMenu(TfmMain& window, QMenu* menu, Shooter& shooter, const QString& name) {
-  menu->popup(window.mapToGlobal(QPoint(0, window.menuBar()->height())));
-  shooter.Save(menu, name);
-  menu->hide();
+void ShootMenu(TfmMain& window, const char* menuName, Shooter& shooter, const QString& name) {
+  auto& menu = Find<QMenu>(window, menuName);
+  menu.popup(window.mapToGlobal(QPoint(0, window.menuBar()->height())));
+  shooter.Save(&menu, name);
+  menu.hide();
+}
+
+// Puts `text` on the clipboard and loads it through the File menu.
+void LoadClipboardText(TfmMain& window, const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+  Find<QAction>(window, "mFileLoadClipboard").trigger();
 }
 
 // Pictures the next modal box once it shows and closes it, so that a step
@@ -105,37 +122,39 @@ int main(int argc, char* argv[]) {
   Shooter::Settle();
 
   ShootTabs(window, shooter, QStringLiteral("main-"));
-  ShootMenu(window, window.mFile, shooter, QStringLiteral("menu-file"));
-  ShootMenu(window, window.mFileLoad, shooter, QStringLiteral("menu-file-load"));
-  ShootMenu(window, window.mPassword, shooter, QStringLiteral("menu-password"));
-  ShootMenu(window, window.mDefaults, shooter, QStringLiteral("menu-defaults"));
+  ShootMenu(window, "mFile", shooter, QStringLiteral("menu-file"));
+  ShootMenu(window, "mFileLoad", shooter, QStringLiteral("menu-file-load"));
+  ShootMenu(window, "mPassword", shooter, QStringLiteral("menu-password"));
+  ShootMenu(window, "mDefaults", shooter, QStringLiteral("menu-defaults"));
 
   // Bronze: the statistic and coins edits are disabled.
-  window.rbBronze->click();
-  window.PageControl1->setCurrentWidget(window.tsCharacters);
+  auto& pages = Find<QTabWidget>(window, "PageControl1");
+  Find<QRadioButton>(window, "rbBronze").click();
+  pages.setCurrentWidget(&Find<QWidget>(window, "tsCharacters"));
   shooter.Save(&window, QStringLiteral("bronze-characters"));
-  window.PageControl1->setCurrentWidget(window.tsMain);
+  pages.setCurrentWidget(&Find<QWidget>(window, "tsMain"));
   shooter.Save(&window, QStringLiteral("bronze-password"));
-  window.rbGold->click();
+  Find<QRadioButton>(window, "rbGold").click();
 
   // The inventory editor on Isaac's list, as the Edit button opens it.
-  velmara::TdlgInventory& editor = *window.dlgInventory;
-  editor.InventoryList = window.lbIsaacItems;
-  editor.CharacterName = window.CharNames[0];
+  auto& editor = Find<velmara::TdlgInventory>(window, "dlgInventory");
+  editor.InventoryList = &Find<QListWidget>(window, "lbIsaacItems");
+  editor.CharacterName = QString::fromStdString(window.Workflow().View().captions[0]);
   editor.StartIndex = 0;
   editor.GoldType = true;
   editor.show();
   shooter.Save(&editor, QStringLiteral("dialog-inventory"));
   editor.reject();
 
-  window.dlgAbout->show();
-  shooter.Save(window.dlgAbout, QStringLiteral("dialog-about"));
-  window.dlgAbout->reject();
+  auto& about = Find<velmara::TdlgAbout>(window, "dlgAbout");
+  about.show();
+  shooter.Save(&about, QStringLiteral("dialog-about"));
+  about.reject();
 
   // The password check dialog on a Gold password pasted with two mistakes on
   // page 2: a zero for the D of row 2 (outside the alphabet) and a C for the
   // c of row 3. First the failing rows, then the candidates found.
-  velmara::TdlgPasswordCheck& check = *window.dlgPasswordCheck;
+  auto& check = Find<velmara::TdlgPasswordCheck>(window, "dlgPasswordCheck");
   check.show();
   QString mistyped = QString::fromLatin1(velmara::kDefaultPasswords[velmara::kDefaultMiddle]);
   mistyped[kZeroForD] = u'0';
@@ -147,16 +166,16 @@ int main(int argc, char* argv[]) {
   shooter.Save(&check, QStringLiteral("dialog-check-candidates"));
   check.reject();
 
-  // The invalid state, as an unusable password text leaves it.
-  window.PasswordText = QStringLiteral("ABC");
-  window.mFileLoadClipboardClick(nullptr);
+  // The invalid state, as an unusable password text leaves it, after the
+  // box that says why.
+  ShootAndCloseNextBox(shooter, QStringLiteral("invalid-length-message"));
+  LoadClipboardText(window, QStringLiteral("ABC"));
   shooter.Save(&window, QStringLiteral("invalid-state"));
 
   // Sixteen characters that the decoder refuses: its message, then the
   // marker "(from invalid password!)" in the source list.
-  window.PasswordText = QStringLiteral("ABCDEFGHJKLMNPQR");
   ShootAndCloseNextBox(shooter, QStringLiteral("invalid-password-message"));
-  window.mFileLoadClipboardClick(nullptr);
+  LoadClipboardText(window, QStringLiteral("ABCDEFGHJKLMNPQR"));
   shooter.Save(&window, QStringLiteral("invalid-password"));
 
   return shooter.failed() ? 1 : 0;

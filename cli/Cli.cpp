@@ -1,7 +1,12 @@
 #include "cli/Cli.h"
 
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QGuiApplication>
 #include <QString>
 #include <QStringDecoder>
+#include <array>
 #include <istream>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -14,6 +19,9 @@
 #include "cli/RepairReport.h"
 #include "codec/Password.h"
 #include "codec/PasswordRepair.h"
+#include "core/PasswordSheet.h"
+#include "core/workflow/PartyWorkflow.h"
+#include "print/SheetPainter.h"
 #include "sources/PasswordText.h"
 #include "sources/SaveFile.h"
 
@@ -21,14 +29,44 @@ namespace velmara {
 
 namespace {
 
-std::string MakePasswordText(TPasswordType type, const TPasswordData& data) {
-  TVelmaraPasswordEncoder encoder;
-  return encoder.MakePassword(type, data);
+// The workflow as the window has it once the record is loaded from a data
+// file with `type` selected: the record normalised and its password made.
+PartyWorkflow LoadedAsInTheWindow(const TPasswordData& data, TPasswordType type) {
+  PartyWorkflow workflow;
+  workflow.SelectType(type);
+  FileRead file;
+  file.size = kPasswordDataSize;
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(&data);
+  file.head.assign(bytes, bytes + kPasswordDataSize);
+  workflow.LoadDataFile(file);
+  return workflow;
+}
+
+// The password of `type` and its tiles: by default what the window shows
+// once the record is loaded from a data file, with its clamps and story
+// items; with --raw the record exactly as it stands.
+struct Encoded {
+  std::string password;
+  std::array<std::uint8_t, kMaxTiles> tiles{};
+};
+
+Encoded EncodeRecord(const TPasswordData& data, TPasswordType type, bool raw) {
+  Encoded encoded;
+  if (raw) {
+    TVelmaraPasswordEncoder encoder;
+    encoded.password = encoder.MakePassword(type, data);
+    encoder.GetTiles(encoded.tiles.data());
+    return encoded;
+  }
+  const PartyWorkflow workflow = LoadedAsInTheWindow(data, type);
+  encoded.password = workflow.PasswordText();
+  encoded.tiles = workflow.TileDump();
+  return encoded;
 }
 
 void Encode(const CliOptions& options, std::istream& in, std::ostream& out) {
   const TPasswordData data = ReadRecord(options.input, in);
-  const std::string password = MakePasswordText(*options.type, data);
+  const std::string password = EncodeRecord(data, *options.type, options.raw).password;
   if (options.groups)
     out << FormatPasswordForClipboard(QString::fromStdString(password)).toStdString();
   else
@@ -152,11 +190,50 @@ void Tiles(const CliOptions& options, std::istream& in, std::ostream& out) {
         "velmara-pw: raw tile dump not written to a terminal (use -o FILE, or -o - to write it "
         "anyway)");
   const TPasswordData data = ReadRecord(options.input, in);
-  TVelmaraPasswordEncoder encoder;
-  encoder.MakePassword(*options.type, data);
-  std::uint8_t tiles[kMaxTiles];
-  encoder.GetTiles(tiles);
-  WriteTiles(options.output.value_or(kStdStream), tiles, out);
+  const Encoded encoded = EncodeRecord(data, *options.type, options.raw);
+  WriteTiles(options.output.value_or(kStdStream), encoded.tiles, out);
+}
+
+// The day the sheet says it was made: SOURCE_DATE_EPOCH's when it is set,
+// so that a build or a test can make the same sheet again, else today.
+std::string SheetDate() {
+  bool isNumber = false;
+  const qint64 epoch = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&isNumber);
+  const QDate day =
+      isNumber ? QDateTime::fromSecsSinceEpoch(epoch, Qt::UTC).date() : QDate::currentDate();
+  return day.toString(Qt::ISODate).toStdString();
+}
+
+// Fonts and the painter need a QGuiApplication; velmara-pw makes one only to
+// draw a sheet, on the offscreen platform, so that it never needs a display.
+QByteArray SheetPdf(const PasswordSheet& sheet) {
+  if (QCoreApplication::instance() != nullptr) return PasswordSheetPdf(sheet);
+  // The application takes its options out of argv, so each one gets its own.
+  char name[] = "velmara-pw";
+  char platformOption[] = "-platform";
+  char offscreen[] = "offscreen";
+  char* argv[] = {name, platformOption, offscreen, nullptr};
+  int argc = 3;
+  // The platform's notes (no runtime folder, and the like) are no concern of
+  // a command-line user.
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtFatalMsg) qt_message_output(type, {}, message);
+      });
+  const QGuiApplication gui(argc, argv);
+  QByteArray pdf = PasswordSheetPdf(sheet);
+  qInstallMessageHandler(previous);
+  return pdf;
+}
+
+void Sheet(const CliOptions& options, std::istream& in, std::ostream& out) {
+  const TPasswordData data = ReadRecord(options.input, in);
+  const PartyWorkflow workflow = LoadedAsInTheWindow(data, *options.type);
+  const QByteArray pdf = SheetPdf(LayOutPasswordSheet(workflow, SheetDate(), VELMARA_VERSION));
+  WriteOutput(*options.output,
+              {reinterpret_cast<const std::uint8_t*>(pdf.constData()),
+               static_cast<std::size_t>(pdf.size())},
+              out);
 }
 
 void Run(const CliOptions& options, std::istream& in, std::ostream& out) {
@@ -175,6 +252,8 @@ void Run(const CliOptions& options, std::istream& in, std::ostream& out) {
       return Extract(options, out);
     case CliCommand::Tiles:
       return Tiles(options, in, out);
+    case CliCommand::Sheet:
+      return Sheet(options, in, out);
   }
 }
 

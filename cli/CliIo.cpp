@@ -12,7 +12,7 @@
 #include "cli/DescriptorInput.h"
 #include "cli/DescriptorOutput.h"
 #include "sources/DataFile.h"
-#include "sources/TileDump.h"
+#include "sources/FileAccess.h"
 
 namespace velmara {
 
@@ -106,23 +106,24 @@ void WriteBytes(std::ostream& out, std::span<const std::uint8_t> bytes) {
   if (!out) throw CliRejection(OutputFailure(out));
 }
 
-void WriteRecord(const std::string& name, const TPasswordData& data, std::ostream& out) {
+void WriteOutput(const std::string& name, std::span<const std::uint8_t> bytes, std::ostream& out) {
   if (name == kStdStream) {
-    WriteBytes(out, {reinterpret_cast<const std::uint8_t*>(&data), kPasswordDataSize});
+    WriteBytes(out, bytes);
     return;
   }
   QString reason;
-  if (!SaveDataFile(ToQString(name), data, &reason)) throw CannotWrite(name, reason);
+  const QByteArrayView view(reinterpret_cast<const char*>(bytes.data()),
+                            static_cast<qsizetype>(bytes.size()));
+  if (!WriteWholeFile(ToQString(name), view, &reason)) throw CannotWrite(name, reason);
 }
 
-void WriteTiles(const std::string& name, const std::uint8_t (&tiles)[kMaxTiles],
+void WriteRecord(const std::string& name, const TPasswordData& data, std::ostream& out) {
+  WriteOutput(name, {reinterpret_cast<const std::uint8_t*>(&data), kPasswordDataSize}, out);
+}
+
+void WriteTiles(const std::string& name, std::span<const std::uint8_t, kMaxTiles> tiles,
                 std::ostream& out) {
-  if (name == kStdStream) {
-    WriteBytes(out, tiles);
-    return;
-  }
-  QString reason;
-  if (!SaveTileDump(ToQString(name), tiles, &reason)) throw CannotWrite(name, reason);
+  WriteOutput(name, tiles, out);
 }
 
 std::string OutputFailure(const std::ostream& out) {

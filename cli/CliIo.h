@@ -44,8 +44,10 @@ std::string ReadPasswordText(std::istream& in);
 // directory is refused. Throws CliRejection when it cannot be written.
 void WriteRecord(const std::string& name, const TPasswordData& data, std::ostream& out);
 
-// The same for a 260-byte tile dump.
-void WriteTiles(const std::string& name, const std::uint8_t (&tiles)[kMaxTiles], std::ostream& out);
+// The same for a 260-byte tile dump, and for any bytes.
+void WriteOutput(const std::string& name, std::span<const std::uint8_t> bytes, std::ostream& out);
+void WriteTiles(const std::string& name, std::span<const std::uint8_t, kMaxTiles> tiles,
+                std::ostream& out);
 
 // Writes raw bytes to a stream; throws CliRejection when the stream fails.
 void WriteBytes(std::ostream& out, std::span<const std::uint8_t> bytes);

@@ -11,7 +11,7 @@
 
 namespace velmara {
 
-enum class CliCommand { Encode, Decode, Repair, Show, Slots, Extract, Tiles };
+enum class CliCommand { Encode, Decode, Repair, Show, Slots, Extract, Tiles, Sheet };
 
 // The name that stands for standard input or standard output.
 inline constexpr const char* kStdStream = "-";
@@ -27,6 +27,7 @@ struct CliOptions {
   bool json = false;                           // show --json, repair --json
   std::size_t max = kDefaultRepairCandidates;  // repair --max N
   bool groups = false;                         // encode --groups
+  bool raw = false;                            // encode --raw, tiles --raw
   int block = 0;                               // extract --block N
 };
 

@@ -2,18 +2,20 @@
 
 #include <CLI/CLI.hpp>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace velmara {
 
 const char* const kUsage =
-    "usage: velmara-pw encode [--type gold|silver|bronze] [--groups] [FILE]\n"
+    "usage: velmara-pw encode [--type gold|silver|bronze] [--groups] [--raw] [FILE]\n"
     "       velmara-pw decode [--type auto|gold|silver|bronze] [--base FILE] [-o OUT] [TEXT]\n"
     "       velmara-pw repair [--type auto|gold|silver|bronze] [--max N] [--json] [TEXT]\n"
     "       velmara-pw show [--json] FILE\n"
     "       velmara-pw slots SAVE\n"
     "       velmara-pw extract SAVE --block N -o OUT\n"
-    "       velmara-pw tiles [--type gold|silver|bronze] [-o OUT] FILE\n"
+    "       velmara-pw tiles [--type gold|silver|bronze] [--raw] [-o OUT] FILE\n"
+    "       velmara-pw sheet [--type gold|silver|bronze] -o OUT.pdf FILE\n"
     "       velmara-pw --help | --version\n"
     "FILE is a 2608-byte password data file, SAVE a battery save; '-' is standard\n"
     "input or output. Run 'velmara-pw --help' or 'velmara-pw COMMAND --help' for more.\n";
@@ -39,6 +41,7 @@ std::optional<TPasswordType> TypeOrAuto(const std::string& name) {
 const std::pair<const char*, const char*> kExamples[] = {
     {"encode", "velmara-pw encode party.dat"},
     {"encode", "velmara-pw encode --type bronze --groups party.dat"},
+    {"encode", "velmara-pw encode --raw party.dat"},
     {"decode", "velmara-pw decode 'xu5?3k977$recgvh'"},
     {"decode", "velmara-pw decode -o party.dat - < password.txt"},
     {"decode", "velmara-pw decode --base old.dat -o party.dat < password.txt"},
@@ -47,6 +50,7 @@ const std::pair<const char*, const char*> kExamples[] = {
     {"slots", "velmara-pw slots game.sav"},
     {"extract", "velmara-pw extract game.sav --block 0 -o party.dat"},
     {"tiles", "velmara-pw tiles -o party.dmp party.dat"},
+    {"sheet", "velmara-pw sheet --type silver -o password.pdf party.dat"},
 };
 
 const char* const kExitStatusText =
@@ -76,7 +80,25 @@ void AddTypeOption(CLI::App& command, std::string& name, bool with_auto) {
       ->capture_default_str();
 }
 
+// --raw: the record exactly as it stands, without the window's clamps and
+// story items.
+void AddRawFlag(CLI::App& command, bool& raw) {
+  command.add_flag("--raw", raw,
+                   "Encode the record exactly as it is stored, without the window's rules (levels "
+                   "and statistics brought into their bounds, Djinn given to their element's "
+                   "character, coins up to 999999, Mars Star and Black Orb added under Gold)");
+}
+
 constexpr const char* kEndOfOptions = "--";
+
+// The first argument, when it is no option and names none of the app's
+// commands: CLI11 would answer "frobnicate --help" with the general help.
+std::optional<std::string> UnknownCommand(CLI::App& app, const std::vector<std::string>& args) {
+  if (args.empty() || args[0].starts_with('-')) return std::nullopt;
+  for (const CLI::App* command : app.get_subcommands([](CLI::App*) { return true; }))
+    if (command->get_name() == args[0]) return std::nullopt;
+  return args[0];
+}
 
 // The usage error for the arguments no command or option took, in command
 // line order: an option name, a command name when none was recognised, or a
@@ -119,8 +141,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   std::string repair_type_name = "auto";
   std::string base, output;
 
-  auto* encode = AddCommand(app, "encode", "Print the password made from a password data file");
+  auto* encode = AddCommand(app, "encode",
+                            "Print the password the window shows for a password data file once "
+                            "it is loaded and the password refreshed");
   AddTypeOption(*encode, type_name, false);
+  AddRawFlag(*encode, options.raw);
   encode->add_flag("--groups", options.groups,
                    "Print the password as it is copied to the clipboard: groups of five, "
                    "CR LF line ends, an empty line after each page");
@@ -167,20 +192,33 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       extract->add_option("-o,--output", output, "Output file ('-' for standard output)")
           ->required();
 
-  auto* tiles = AddCommand(app, "tiles", "Write the 260-byte tile dump of a record's password");
+  auto* tiles =
+      AddCommand(app, "tiles", "Write the 260-byte tile dump of the password that encode prints");
   AddTypeOption(*tiles, type_name, false);
+  AddRawFlag(*tiles, options.raw);
   auto* tiles_output = tiles->add_option(
       "-o,--output", output,
       "Output file ('-' for standard output, the default unless that is a terminal)");
   tiles->add_option("FILE", options.input, "Password data file, '-' for standard input")
       ->required();
 
+  auto* sheet = AddCommand(app, "sheet",
+                           "Write the password sheet (the password in the sequel's pages and rows, "
+                           "with what it carries of the party) as a one-page PDF");
+  AddTypeOption(*sheet, type_name, false);
+  auto* sheet_output =
+      sheet->add_option("-o,--output", output, "PDF file ('-' for standard output)")->required();
+  sheet->add_option("FILE", options.input, "Password data file, '-' for standard input")
+      ->required();
+
   const std::pair<const CLI::App*, CliCommand> commands[] = {
       {encode, CliCommand::Encode}, {decode, CliCommand::Decode}, {repair, CliCommand::Repair},
       {show, CliCommand::Show},     {slots, CliCommand::Slots},   {extract, CliCommand::Extract},
-      {tiles, CliCommand::Tiles},
+      {tiles, CliCommand::Tiles},   {sheet, CliCommand::Sheet},
   };
 
+  if (const std::optional<std::string> unknown = UnknownCommand(app, args))
+    return Outcome(ParsedCommandLine::Outcome::UsageError, "unknown command '" + *unknown + "'");
   try {
     std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 pops from the back
     app.parse(reversed);
@@ -219,6 +257,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       break;
     case CliCommand::Tiles:
       if (tiles_output->count() > 0) options.output = output;
+      break;
+    case CliCommand::Sheet:
+      if (sheet_output->count() > 0) options.output = output;
       break;
     case CliCommand::Encode:
     case CliCommand::Show:

@@ -11,6 +11,7 @@
 
 #include "codec/PasswordData.h"
 #include "codec/PasswordFormat.h"
+#include "core/Texts.h"
 
 namespace velmara {
 
@@ -27,8 +28,8 @@ enum class StatKind { Statistic = 1, Level = 2 };
 // the edit's maximum input length (which also gives the bound and the width
 // of the store) and its kind.
 struct StatField {
-  const char* name;     // middle part of the edit's name: e<Character><name>
-  const char* caption;  // UTF-8
+  const char* name;  // middle part of the edit's name: e<Character><name>
+  Text caption;
   int maxLength;
   StatKind kind;
   std::uint8_t TCharacterRecord::*byteField;   // used when maxLength is 2
@@ -39,13 +40,13 @@ constexpr int kStatFieldCount = 7;
 constexpr int kLevelField = 0;
 
 inline constexpr std::array<StatField, kStatFieldCount> kStatFields = {{
-    {"Level", "等级:", 2, StatKind::Level, &TCharacterRecord::Level, nullptr},
-    {"HP", "HP:", 4, StatKind::Statistic, nullptr, &TCharacterRecord::HP},
-    {"PP", "PP:", 4, StatKind::Statistic, nullptr, &TCharacterRecord::PP},
-    {"Attack", "攻击:", 3, StatKind::Statistic, nullptr, &TCharacterRecord::Attack},
-    {"Defense", "防御:", 3, StatKind::Statistic, nullptr, &TCharacterRecord::Defense},
-    {"Agility", "敏捷:", 3, StatKind::Statistic, nullptr, &TCharacterRecord::Agility},
-    {"Luck", "运气:", 2, StatKind::Statistic, &TCharacterRecord::Luck, nullptr},
+    {"Level", Text::lblLevel, 2, StatKind::Level, &TCharacterRecord::Level, nullptr},
+    {"HP", Text::lblHP, 4, StatKind::Statistic, nullptr, &TCharacterRecord::HP},
+    {"PP", Text::lblPP, 4, StatKind::Statistic, nullptr, &TCharacterRecord::PP},
+    {"Attack", Text::lblAttack, 3, StatKind::Statistic, nullptr, &TCharacterRecord::Attack},
+    {"Defense", Text::lblDefense, 3, StatKind::Statistic, nullptr, &TCharacterRecord::Defense},
+    {"Agility", Text::lblAgility, 3, StatKind::Statistic, nullptr, &TCharacterRecord::Agility},
+    {"Luck", Text::lblLuck, 2, StatKind::Statistic, &TCharacterRecord::Luck, nullptr},
 }};
 
 // The largest value an edit of this maximum input length stores.

@@ -5,10 +5,9 @@
 
 #include "core/EditRules.h"
 #include "core/InventorySlots.h"
+#include "core/Texts.h"
 
 namespace velmara {
-
-namespace texts = inventory_texts;
 
 std::optional<int> ParseQuantity(std::string_view text) {
   const std::int32_t quantity = ParseEditInteger(text).value_or(0);
@@ -48,7 +47,7 @@ bool InventoryEditor::IsItemRow(int row) const {
 }
 
 std::string InventoryEditor::DuplicateMessage() const {
-  return characterName_ + texts::kDuplicateSuffix;
+  return Tr(Text::InventoryDuplicate, {characterName_});
 }
 
 int InventoryEditor::ItemRowOf(int slot) const {
@@ -60,7 +59,7 @@ int InventoryEditor::ItemRowOf(int slot) const {
 }
 
 std::string InventoryEditor::Add(int chosen) {
-  if (!IsItemRow(chosen)) return texts::kNoItemChosen;
+  if (!IsItemRow(chosen)) return Tr(Text::InventoryNoItemChosen);
   const InventoryRow& item = items_[chosen];
   if (HoldsStackable(slots_, ItemId(item.word))) return DuplicateMessage();
   for (InventoryRow& slot : slots_) {
@@ -69,14 +68,14 @@ std::string InventoryEditor::Add(int chosen) {
       return {};
     }
   }
-  return texts::kNoMoreRoom;
+  return Tr(Text::InventoryNoMoreRoom);
 }
 
 std::string InventoryEditor::Insert(int chosen, int selected) {
-  if (!IsItemRow(chosen)) return texts::kNoItemToInsert;
+  if (!IsItemRow(chosen)) return Tr(Text::InventoryNoItemToInsert);
   // Any bit counts: a slot word with only a stray quantity is still kept.
-  if (slots_.empty() || slots_.back().word != 0) return texts::kNoRoomToInsert;
-  if (!IsSlot(selected)) return texts::kSelectFirst;
+  if (slots_.empty() || slots_.back().word != 0) return Tr(Text::InventoryNoRoomToInsert);
+  if (!IsSlot(selected)) return Tr(Text::InventorySelectFirst);
   // No duplicate test: a stackable item already held can be inserted again.
   std::move_backward(slots_.begin() + selected, slots_.end() - 1, slots_.end());
   slots_[selected] = items_[chosen];
@@ -84,12 +83,12 @@ std::string InventoryEditor::Insert(int chosen, int selected) {
 }
 
 std::string InventoryEditor::Replace(int chosen, int selected) {
-  if (!IsItemRow(chosen)) return texts::kNoItemChosen;
+  if (!IsItemRow(chosen)) return Tr(Text::InventoryNoItemChosen);
   const InventoryRow& item = items_[chosen];
   const std::uint16_t id = ItemId(item.word);
   // Also refused when the selected slot itself holds the item.
   if (HoldsStackable(slots_, id)) return DuplicateMessage();
-  if (!IsSlot(selected)) return texts::kSelectToReplace;
+  if (!IsSlot(selected)) return Tr(Text::InventorySelectToReplace);
 
   InventoryRow& slot = slots_[selected];
   if (!gold_ || !IsStackableItem(id)) {
@@ -104,28 +103,28 @@ std::string InventoryEditor::Replace(int chosen, int selected) {
 }
 
 std::string InventoryEditor::Remove(int selected) {
-  if (!IsSlot(selected)) return texts::kSelectToRemove;
+  if (!IsSlot(selected)) return Tr(Text::InventorySelectToRemove);
   std::move(slots_.begin() + selected + 1, slots_.end(), slots_.begin() + selected);
   slots_.back() = {ItemDisplayName(names_, 0), 0};
   return {};
 }
 
 std::string InventoryEditor::QuantityRefusal(int selected) const {
-  if (!IsSlot(selected)) return texts::kSelectFirst;
-  if (!IsStackableItem(slots_[selected].word)) return texts::kQuantityOfOne;
+  if (!IsSlot(selected)) return Tr(Text::InventorySelectFirst);
+  if (!IsStackableItem(slots_[selected].word)) return Tr(Text::InventoryQuantityOfOne);
   return {};
 }
 
 QuantityQuestion InventoryEditor::QuantityPrompt(int selected) const {
   const std::uint16_t word = IsSlot(selected) ? slots_[selected].word : 0;
-  return {texts::kQuantityTitlePrefix + ItemDisplayName(names_, ItemId(word)),
-          texts::kQuantityPrompt, std::to_string(ItemQuantity(word))};
+  return {Tr(Text::InventoryQuantityTitle, {ItemDisplayName(names_, ItemId(word))}),
+          Tr(Text::InventoryQuantityPrompt), std::to_string(ItemQuantity(word))};
 }
 
 std::string InventoryEditor::SetQuantity(int selected, std::string_view entered) {
   if (std::string refusal = QuantityRefusal(selected); !refusal.empty()) return refusal;
   const std::optional<int> quantity = ParseQuantity(entered);
-  if (!quantity) return texts::kInvalidQuantity;
+  if (!quantity) return Tr(Text::InventoryInvalidQuantity);
   InventoryRow& slot = slots_[selected];
   const std::uint16_t id = ItemId(slot.word);
   const std::string name = ItemDisplayName(names_, id);

@@ -13,32 +13,9 @@
 #include <vector>
 
 #include "codec/VelmaraData.h"
+#include "core/InventorySlots.h"
 
 namespace velmara {
-
-// A row of either list: its text and its item word.
-struct InventoryRow {
-  std::string text;
-  std::uint16_t word = 0;
-};
-
-// Texts the editor shows.
-namespace inventory_texts {
-inline constexpr char kTitle[] = "Inventory Editor";
-inline constexpr char kDuplicateSuffix[] = " already has some of these.";
-inline constexpr char kNoItemChosen[] = "No item selected.";
-inline constexpr char kNoMoreRoom[] = "No more room to add items.";
-inline constexpr char kNoItemToInsert[] = "No item selected to insert.";
-inline constexpr char kNoRoomToInsert[] = "No room to insert a new item.";
-inline constexpr char kSelectFirst[] = "Please select an item, first.";
-inline constexpr char kSelectToReplace[] = "Please select an item to replace.";
-inline constexpr char kSelectToRemove[] = "Please select an item to remove.";
-inline constexpr char kQuantityOfOne[] = "That item only supports a quantity of 1.";
-inline constexpr char kInvalidQuantity[] = "Invalid quantity.  Use 1 through 30.";
-inline constexpr char kNoInventory[] = "No character inventory assigned.";
-inline constexpr char kQuantityTitlePrefix[] = "Quantity: ";
-inline constexpr char kQuantityPrompt[] = "Enter the new quantity (1-30)";
-}  // namespace inventory_texts
 
 constexpr int kMinQuantity = 1;
 constexpr int kMaxQuantity = 30;  // the five quantity bits would hold 32

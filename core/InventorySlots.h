@@ -13,6 +13,14 @@
 
 namespace velmara {
 
+// A row of an inventory list (the window's, or either list of the inventory
+// editor): its text and its item word.
+struct InventoryRow {
+  std::string text;
+  std::uint16_t word = 0;
+  bool operator==(const InventoryRow&) const = default;
+};
+
 // "Herb * 3" for a word of Herb with quantity 3; "" for an empty slot;
 // "?? (300)" for an identifier past the end of the item-name list.
 std::string InventorySlotText(const std::vector<ItemName>& names, std::uint16_t word);

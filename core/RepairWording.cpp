@@ -8,23 +8,23 @@
 #include "codec/TypedText.h"
 #include "codec/Utf8.h"
 #include "core/PasswordLayout.h"
+#include "core/Texts.h"
 
 namespace velmara::repair_wording {
 
 namespace {
 
-constexpr std::string_view kArrow = " → ";
 constexpr std::string_view kContinuation = "\n    ";
-constexpr std::string_view kListSeparator = "，";
 // Failing rows and characters outside the alphabet named at most; more are counted.
 constexpr std::size_t kMostListed = 6;
 
 struct TypeName {
   TPasswordType type;
-  std::string_view name;
+  Text name;
 };
 // In the order of their lengths.
-constexpr TypeName kTypeNames[] = {{ptBronze, "铜"}, {ptSilver, "银"}, {ptGold, "金"}};
+constexpr TypeName kTypeNames[] = {
+    {ptBronze, Text::CheckBronze}, {ptSilver, Text::CheckSilver}, {ptGold, Text::CheckGold}};
 
 std::string Number(std::size_t n) {
   return std::to_string(n);
@@ -45,6 +45,11 @@ std::string Join(const std::vector<std::string>& parts, std::string_view separat
     joined += parts[i];
   }
   return joined;
+}
+
+// A list in the words' language: "a，b，c".
+std::string ListOf(const std::vector<std::string>& parts) {
+  return Join(parts, Tr(Text::CheckListSeparator));
 }
 
 // Characters that show nothing readable on their own: controls, blanks and
@@ -75,9 +80,10 @@ std::string NearestLengthInWords(std::size_t characters) {
       std::begin(kTypeNames), std::end(kTypeNames),
       [&](const TypeName& a, const TypeName& b) { return distance(a) < distance(b); });
   const std::size_t off = distance(nearest);
-  if (off == 0) return "：正好是" + std::string(nearest.name);
+  const std::string name = Tr(nearest.name);
+  if (off == 0) return Tr(Text::CheckLengthExactly, {name});
   const bool fewer = characters < PasswordLength(nearest.type);
-  return "：比" + std::string(nearest.name) + (fewer ? "少" : "多") + " " + Number(off) + " 个";
+  return Tr(fewer ? Text::CheckLengthFewer : Text::CheckLengthMore, {name, Number(off)});
 }
 
 }  // namespace
@@ -90,11 +96,12 @@ std::string_view FirstCharacters(std::string_view text, std::size_t count) {
 }
 
 std::string RowInWords(std::size_t position) {
-  return "第" + Number(PageOfPosition(position)) + "页 第" + Number(RowOfPosition(position)) + "行";
+  return Tr(Text::CheckRow, {Number(PageOfPosition(position)), Number(RowOfPosition(position))});
 }
 
 std::string PlaceInWords(std::size_t position) {
-  return RowInWords(position) + " 第" + Number(PlaceInRow(position)) + "个";
+  return Tr(Text::CheckPlace, {Number(PageOfPosition(position)), Number(RowOfPosition(position)),
+                               Number(PlaceInRow(position))});
 }
 
 std::string CharactersInWords(std::string_view characters) {
@@ -120,17 +127,19 @@ std::string ChangeInWords(const RepairChange& change) {
   const std::size_t p = change.position;
   switch (change.kind) {
     case RepairKind::Substitution:
-      return PlaceInWords(p) + "：" + from + std::string(kArrow) + to;
+      return Tr(Text::CheckSubstitution, {PlaceInWords(p), from, to});
     case RepairKind::Swap: {
-      const std::string places = SameRow(p, p + 1) ? RowInWords(p) + " 第" + Number(PlaceInRow(p)) +
-                                                         "、" + Number(PlaceInRow(p + 1)) + "个"
-                                                   : PlaceInWords(p) + "、" + PlaceInWords(p + 1);
-      return places + "对调：" + from + std::string(kArrow) + to;
+      const std::string places =
+          SameRow(p, p + 1)
+              ? Tr(Text::CheckPlacesInRow, {Number(PageOfPosition(p)), Number(RowOfPosition(p)),
+                                            Number(PlaceInRow(p)), Number(PlaceInRow(p + 1))})
+              : Tr(Text::CheckPlaces, {PlaceInWords(p), PlaceInWords(p + 1)});
+      return Tr(Text::CheckSwap, {places, from, to});
     }
     case RepairKind::Insertion:
-      return PlaceInWords(p) + "：补上 " + to;
+      return Tr(Text::CheckInsertion, {PlaceInWords(p), to});
     case RepairKind::Deletion:
-      return PlaceInWords(p) + "：删去 " + from;
+      return Tr(Text::CheckDeletion, {PlaceInWords(p), from});
   }
   return {};
 }
@@ -138,17 +147,18 @@ std::string ChangeInWords(const RepairChange& change) {
 std::string CandidateInWords(const RepairCandidate& candidate, int number) {
   std::vector<std::string> changes;
   for (const RepairChange& change : candidate.changes) changes.push_back(ChangeInWords(change));
-  if (changes.empty()) changes.push_back("无需修改");
+  if (changes.empty()) changes.push_back(Tr(Text::CheckNoChange));
   std::string words = std::to_string(number) + ". " + Join(changes, kContinuation);
-  if (!candidate.plausible) words += std::string(kContinuation) + "（队伍数据不寻常）";
+  if (!candidate.plausible) words += std::string(kContinuation) + Tr(Text::CheckUnusualParty);
   return words;
 }
 
 std::string LengthInWords(std::size_t characters) {
   std::vector<std::string> lengths;
   for (const TypeName& type : kTypeNames)
-    lengths.push_back(std::string(type.name) + " " + Number(PasswordLength(type.type)));
-  std::string words = "字符数：" + Number(characters) + "（" + Join(lengths, kListSeparator) + "）";
+    lengths.push_back(
+        Tr(Text::CheckLengthOfType, {Tr(type.name), Number(PasswordLength(type.type))}));
+  std::string words = Tr(Text::CheckLength, {Number(characters), ListOf(lengths)});
   if (characters == 0) return words;
   return words + NearestLengthInWords(characters);
 }
@@ -163,28 +173,31 @@ std::string RowsInWords(const TypedPasswordCheck& check) {
     else
       failing.push_back(RowInWords(r * kRowLength + 1));
   }
-  if (failing.empty() && passing == 0) return "行检查：还没有完整的行";
-  if (failing.empty()) return "行检查：✓ 完整的 " + Number(passing) + " 行都正确";
+  if (failing.empty() && passing == 0) return Tr(Text::CheckNoCompleteRow);
+  if (failing.empty()) return Tr(Text::CheckAllRowsPass, {Number(passing)});
   const std::vector<std::string> named(failing.begin(),
                                        failing.begin() + std::min(failing.size(), kMostListed));
-  std::string words = "行检查：✗ 有误的行：" + Join(named, kListSeparator);
-  if (failing.size() > kMostListed) words += "，共 " + Number(failing.size()) + " 行";
-  if (passing > 0) words += "；✓ 其余 " + Number(passing) + " 行正确";
+  std::string words = Tr(Text::CheckFailingRows, {ListOf(named)});
+  if (failing.size() > kMostListed)
+    words += Tr(Text::CheckFailingRowCount, {Number(failing.size())});
+  if (passing > 0) words += Tr(Text::CheckOtherRowsPass, {Number(passing)});
   return words;
 }
 
 std::string InvalidInWords(const TypedPasswordCheck& check, std::string_view cleaned) {
   const std::vector<std::size_t>& positions = check.invalidPositions;
-  if (positions.empty()) return "字母表以外的字符：无";
+  if (positions.empty()) return Tr(Text::CheckNoInvalid);
   const std::vector<std::string_view> characters = SplitTypedText(cleaned).characters;
   std::vector<std::string> listed;
   for (std::size_t k = 0; k < positions.size() && listed.size() < kMostListed; ++k) {
     const std::size_t i = positions[k] - 1;
     if (i >= characters.size()) break;
-    listed.push_back(PlaceInWords(positions[k]) + " “" + CharactersInWords(characters[i]) + "”");
+    listed.push_back(
+        Tr(Text::CheckInvalidAt, {PlaceInWords(positions[k]), CharactersInWords(characters[i])}));
   }
-  std::string words = "字母表以外的字符：" + Join(listed, kListSeparator);
-  if (positions.size() > listed.size()) words += "，共 " + Number(positions.size()) + " 个";
+  std::string words = Tr(Text::CheckInvalid, {ListOf(listed)});
+  if (positions.size() > listed.size())
+    words += Tr(Text::CheckInvalidCount, {Number(positions.size())});
   return words;
 }
 
@@ -204,21 +217,20 @@ TypedRepair RepairTypedText(std::string_view cleaned) {
 std::string OutcomeInWords(const RepairResult& result) {
   switch (result.outcome) {
     case RepairOutcome::AlreadyValid:
-      return "这个密码没有错误，可以直接使用。";
+      return Tr(Text::CheckAlreadyValid);
     case RepairOutcome::Repaired: {
-      std::string words = "找到 " + Number(result.found) + " 个候选密码，最可能的排在最前面。";
+      std::string words = Tr(Text::CheckFound, {Number(result.found)});
       if (result.found > result.candidates.size())
-        words += "这里列出前 " + Number(result.candidates.size()) + " 个。";
+        words += Tr(Text::CheckListedFirst, {Number(result.candidates.size())});
       return words;
     }
     case RepairOutcome::NoCandidate:
     case RepairOutcome::UnknownType:
       break;
     case RepairOutcome::WrongLength:
-      return "字符数和金、银、铜的长度都相差一个以上，无法修复。";
+      return Tr(Text::CheckTooFarFromLengths);
   }
-  return "找不到候选密码。能修复的错误是：每行一个错字（最多三行）、相邻两个字符对调、"
-         "对调加一个错字、多一个或少一个字符。";
+  return Tr(Text::CheckNoCandidate);
 }
 
 std::string SearchResultInWords(TPasswordType type, std::string_view cleaned,
@@ -232,7 +244,7 @@ std::string SearchResultInWords(TPasswordType type, std::string_view cleaned,
 }
 
 std::string PageHeadingInWords(std::size_t page) {
-  return "第" + Number(page + 1) + "页";
+  return Tr(Text::CheckPageHeading, {Number(page + 1)});
 }
 
 std::vector<CheckLine> CheckLines(std::size_t characters) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/Texts.h"
+
 namespace velmara {
 
 namespace {
@@ -33,13 +35,15 @@ bool IsUsableSaveBlock(std::span<const std::uint8_t> block) {
   return std::all_of(name.begin(), name.end(), IsAcceptableNameByte);
 }
 
-std::string SaveBlockEntryText(std::span<const std::uint8_t> block) {
+SaveBlockEntry SaveBlockEntryOf(std::span<const std::uint8_t> block, std::int32_t offset) {
   // The block test admits only printable ASCII, so the name bytes are UTF-8 as they stand.
   const auto name = block.subspan(kSaveNameOffset, kSaveNameLength);
   const auto end = std::find(name.begin(), name.end(), std::uint8_t{0});
-  std::string text(name.begin(), end);
-  if (block[kClearMarkOffset] == 1) text += kClearedSlotSuffix;
-  return text;
+  return {std::string(name.begin(), end), block[kClearMarkOffset] == 1, offset};
+}
+
+std::string SaveBlockEntryText(const SaveBlockEntry& entry) {
+  return entry.cleared ? entry.name + Tr(Text::SaveSlotCleared) : entry.name;
 }
 
 std::vector<SaveBlockEntry> ListSaveBlocks(std::span<const std::uint8_t> image) {
@@ -48,7 +52,7 @@ std::vector<SaveBlockEntry> ListSaveBlocks(std::span<const std::uint8_t> image) 
   for (std::size_t i = 0; i < kSaveBlockCount; ++i) {
     const auto block = image.subspan(i * kSaveBlockSize, kSaveBlockSize);
     if (IsUsableSaveBlock(block))
-      entries.push_back({SaveBlockEntryText(block), static_cast<std::int32_t>(i * kSaveBlockSize)});
+      entries.push_back(SaveBlockEntryOf(block, static_cast<std::int32_t>(i * kSaveBlockSize)));
   }
   return entries;
 }

@@ -27,22 +27,24 @@ constexpr std::size_t kSaveNameOffset = kSaveBlockPartyOffset + offsetof(TPasswo
 constexpr std::size_t kSaveNameLength = sizeof(TPasswordData::SaveName);
 constexpr std::size_t kClearMarkOffset = kSaveBlockPartyOffset + offsetof(TPasswordData, ClearMark);
 static_assert(kSaveNameOffset == 16 && kSaveNameLength == 5 && kClearMarkOffset == 49);
-// Appended to the entry text of a block whose ClearMark is 1 ("cleared").
-inline constexpr char kClearedSlotSuffix[] = "（清空）";
-
-// One usable block: its entry text in UTF-8 (the save name up to its first
-// zero byte, plus "（清空）" for a cleared slot) and its byte offset in the file.
+// One usable block: the save name up to its first zero byte, whether its
+// ClearMark is 1 (the slot was cleared), and its byte offset in the file.
 struct SaveBlockEntry {
-  std::string text;
-  std::int32_t offset;
+  std::string name;
+  bool cleared = false;
+  std::int32_t offset = 0;
 };
+
+// The entry the source list shows for a block: its name, followed by
+// "（清空）" (cleared) for a cleared slot.
+std::string SaveBlockEntryText(const SaveBlockEntry& entry);
 
 // The block test: signature, slot number 0..2, five acceptable name bytes.
 // A span too short to hold a block's party record is never usable.
 bool IsUsableSaveBlock(std::span<const std::uint8_t> block);
 
-// The entry text of a block that passes the block test.
-std::string SaveBlockEntryText(std::span<const std::uint8_t> block);
+// The entry of a block that passes the block test.
+SaveBlockEntry SaveBlockEntryOf(std::span<const std::uint8_t> block, std::int32_t offset);
 
 // The usable blocks of a save image in block order; none if the image is
 // shorter than 65,536 bytes. Bytes past the first 65,536 are ignored.

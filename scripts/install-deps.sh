@@ -17,6 +17,8 @@ packages=(
   # (dpkg-dev), the validators, hardening-check (devscripts), and
   # bash-completion for the completion test.
   dpkg-dev file desktop-file-utils appstream lintian devscripts bash-completion
+  # The text and pictures of the password sheet's PDF files.
+  poppler-utils
 )
 if [[ "${1:-}" == web ]]; then
   packages=(cmake ninja-build emscripten chromium)

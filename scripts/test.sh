@@ -85,18 +85,22 @@ if ((EUID == 0)) && command -v setpriv >/dev/null && [[ -d "$root/build/tests" ]
 fi
 
 # The browser edition: its build, the Node tests of the binding and the
-# browser tests of the page, both against velmara-pw from build/, and its
-# figures (printed, not judged).
+# browser tests of the page, both against velmara-pw from build/, the shared
+# scenario in the page against velmara-scenario's run of it on the workflow,
+# and its figures (printed, not judged).
 step "Browser edition: build in build-web/"
 if bash "$root/scripts/build-web.sh"; then
   if [[ ! -x "$root/build/cli/velmara-pw" ]]; then
     fail "browser edition: no velmara-pw in build/ to test against"
+  elif [[ ! -x "$root/build/tests/scenario/velmara-scenario" ]]; then
+    fail "browser edition: no velmara-scenario in build/ to run the shared scenario with"
   elif ! (cd "$root/web" && { [[ -d node_modules ]] || npm ci --no-audit --no-fund; }); then
     fail "browser edition: npm ci in web/"
   else
     step "Tests of the browser edition (Node and Chromium)"
     log="$root/build-web/tests.log"
-    (cd "$root/web" && VELMARA_PW="$root/build/cli/velmara-pw" npm test --silent) 2>&1 |
+    (cd "$root/web" && VELMARA_PW="$root/build/cli/velmara-pw" \
+      VELMARA_SCENARIO="$root/build/tests/scenario/velmara-scenario" npm test --silent) 2>&1 |
       tee "$log" | grep -E '^(not )?ok |^# (pass|fail)'
     ((PIPESTATUS[0] == 0)) || fail "tests of the browser edition (log: $log)"
     passed=$(sed -n 's/^# pass \([0-9]*\)$/\1/p' "$log")

@@ -7,7 +7,7 @@ namespace velmara {
 std::vector<SaveSlotEntry> ListSaveSlots(std::span<const std::uint8_t> image) {
   std::vector<SaveSlotEntry> entries;
   for (const SaveBlockEntry& block : ListSaveBlocks(image))
-    entries.push_back({QString::fromStdString(block.text), block.offset});
+    entries.push_back({QString::fromStdString(SaveBlockEntryText(block)), block.offset});
   return entries;
 }
 

@@ -4,10 +4,10 @@
 
 namespace velmara {
 
-bool SaveTileDump(const QString& path, const std::uint8_t (&tiles)[kMaxTiles], QString* reason,
-                  WriteWait wait) {
-  return WriteWholeFile(path, QByteArrayView(reinterpret_cast<const char*>(tiles), kMaxTiles),
-                        reason, wait);
+bool SaveTileDump(const QString& path, std::span<const std::uint8_t, kMaxTiles> tiles,
+                  QString* reason, WriteWait wait) {
+  return WriteWholeFile(
+      path, QByteArrayView(reinterpret_cast<const char*>(tiles.data()), kMaxTiles), reason, wait);
 }
 
 }  // namespace velmara

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <span>
 
 #include "codec/PasswordFormat.h"
 #include "sources/FileAccess.h"
@@ -13,7 +14,7 @@ namespace velmara {
 // replaced only when complete, a device or FIFO written in place, a directory
 // refused; `wait` as there. False, with `*reason` when given, when it could not
 // be written.
-bool SaveTileDump(const QString& path, const std::uint8_t (&tiles)[kMaxTiles],
+bool SaveTileDump(const QString& path, std::span<const std::uint8_t, kMaxTiles> tiles,
                   QString* reason = nullptr, WriteWait wait = WriteWait::MayWait);
 
 }  // namespace velmara

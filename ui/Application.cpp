@@ -7,11 +7,12 @@
 
 #include "ui/Platform.h"
 #include "ui/ProjectInfo.h"
+#include "ui/Tr.h"
 
 namespace velmara {
 
 QString ApplicationTitle() {
-  return QStringLiteral("Velmara Password Generator") + QString::fromUtf8(kProjectByLine);
+  return T(Text::ApplicationName) + QString::fromUtf8(kProjectByLine);
 }
 
 QIcon ProgramIcon() {
@@ -42,7 +43,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
   } catch (const std::exception& error) {
     ReportError(QString::fromUtf8(error.what()));
   } catch (...) {
-    ReportError(QStringLiteral("Unknown error."));
+    ReportError(T(Text::UnknownError));
   }
   return false;
 }

@@ -16,17 +16,15 @@
 #include "codec/PasswordData.h"
 #include "core/InventoryEditor.h"
 #include "core/InventorySlots.h"
-#include "core/WindowTexts.h"
 #include "ui/DialogKeys.h"
 #include "ui/InventoryRows.h"
 #include "ui/LayoutSizes.h"
 #include "ui/Platform.h"
+#include "ui/Tr.h"
 
 namespace velmara {
 
 namespace {
-
-const QString kInformationTitle = QString::fromUtf8(window_texts::kInformationTitle);
 
 // Design sizes of the form; controls grow beyond them when the desktop font
 // needs more room.
@@ -46,7 +44,7 @@ TdlgInventory::TdlgInventory(Platform& platform, const std::vector<ItemName>& it
                              QWidget* parent)
     : QDialog(parent), platform_(platform), itemNames_(itemNames), editor_(itemNames) {
   setObjectName(QStringLiteral("dlgInventory"));
-  setWindowTitle(QString::fromUtf8(inventory_texts::kTitle));
+  setWindowTitle(T(Text::dlgInventory));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   CreateControls();
@@ -58,33 +56,33 @@ void TdlgInventory::CreateControls() {
   // Created in tab order, so the focus chain follows it.
   // No default button: Enter on a list must not press Add, or any other
   // command the user did not choose.
-  btnAdd = MakeDialogButton(this, "btnAdd", QStringLiteral("<< 加入(&A)"), kButtonWidth);
-  btnInsert = MakeDialogButton(this, "btnInsert", QStringLiteral("<< 插入(&I)"), kButtonWidth);
-  btnReplace = MakeDialogButton(this, "btnReplace", QStringLiteral("<< 替换(&E)"), kButtonWidth);
-  btnRemove = MakeDialogButton(this, "btnRemove", QStringLiteral(">> 移除(&M)"), kButtonWidth);
-  btnQuantity = MakeDialogButton(this, "btnQuantity", QStringLiteral("数量(&L)..."), kButtonWidth);
+  btnAdd = MakeDialogButton(this, "btnAdd", T(Text::btnAdd), kButtonWidth);
+  btnInsert = MakeDialogButton(this, "btnInsert", T(Text::btnInsert), kButtonWidth);
+  btnReplace = MakeDialogButton(this, "btnReplace", T(Text::btnReplace), kButtonWidth);
+  btnRemove = MakeDialogButton(this, "btnRemove", T(Text::btnRemove), kButtonWidth);
+  btnQuantity = MakeDialogButton(this, "btnQuantity", T(Text::btnQuantity), kButtonWidth);
   lbCharacter = MakeList(this, "lbCharacter");
-  btnUp = MakeDialogButton(this, "btnUp", QStringLiteral("上移(&U)"), kMoveButtonWidth);
-  btnDown = MakeDialogButton(this, "btnDown", QStringLiteral("下移(&D)"), kMoveButtonWidth);
-  btnTop = MakeDialogButton(this, "btnTop", QStringLiteral("顶端(&T)"), kMoveButtonWidth);
-  btnBottom = MakeDialogButton(this, "btnBottom", QStringLiteral("底部(&B)"), kMoveButtonWidth);
+  btnUp = MakeDialogButton(this, "btnUp", T(Text::btnUp), kMoveButtonWidth);
+  btnDown = MakeDialogButton(this, "btnDown", T(Text::btnDown), kMoveButtonWidth);
+  btnTop = MakeDialogButton(this, "btnTop", T(Text::btnTop), kMoveButtonWidth);
+  btnBottom = MakeDialogButton(this, "btnBottom", T(Text::btnBottom), kMoveButtonWidth);
   lbItems = MakeList(this, "lbItems");
-  btnOK = MakeDialogButton(this, "btnOK", QStringLiteral("确定(&O)"), kInventoryListWidth);
-  btnCancel = MakeDialogButton(this, "btnCancel", QStringLiteral("取消(&C)"), kInventoryListWidth);
+  btnOK = MakeDialogButton(this, "btnOK", T(Text::btnInventoryOK), kInventoryListWidth);
+  btnCancel = MakeDialogButton(this, "btnCancel", T(Text::btnInventoryCancel), kInventoryListWidth);
 
   QWidget* order[] = {btnAdd,  btnInsert, btnReplace, btnRemove, btnQuantity, lbCharacter, btnUp,
                       btnDown, btnTop,    btnBottom,  lbItems,   btnOK,       btnCancel};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
-  Label1 = new QLabel(QStringLiteral("角色(&C):"), this);
+  Label1 = new QLabel(T(Text::InventoryCharacterLabel), this);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setBuddy(lbCharacter);
-  lblCharname = new QLabel(QStringLiteral("---"), this);
+  lblCharname = new QLabel(T(Text::InventoryNoName), this);
   lblCharname->setObjectName(QStringLiteral("lblCharname"));
   QFont bold = lblCharname->font();
   bold.setBold(true);
   lblCharname->setFont(bold);
-  Label3 = new QLabel(QStringLiteral("道具(&I):"), this);
+  Label3 = new QLabel(T(Text::InventoryItemsLabel), this);
   Label3->setObjectName(QStringLiteral("Label3"));
   Label3->setBuddy(lbItems);
 
@@ -336,14 +334,14 @@ void TdlgInventory::Move(int (InventoryEditor::*move)(int)) {
 }
 
 void TdlgInventory::Inform(const QString& text) {
-  platform_.information(this, kInformationTitle, text);
+  platform_.information(this, T(Text::InformationTitle), text);
 }
 
 // A misuse by the caller, reported as an error rather than an information
 // box. It is shown here instead of being thrown: an exception must not unwind
 // through the widget library's event handling, which is not exception-safe.
 void TdlgInventory::ReportMissingList() {
-  platform_.error(this, QString::fromUtf8(inventory_texts::kNoInventory));
+  platform_.error(this, T(Text::InventoryNotAssigned));
 }
 
 int TdlgInventory::SlotCount() const {

@@ -10,7 +10,5 @@ namespace velmara {
 constexpr int kPasswordRole = Qt::UserRole;
 // An inventory row, in the window's lists and the inventory editor: its item word.
 constexpr int kItemWordRole = Qt::UserRole + 1;
-// A source-list entry: its 32-bit tag (see kNoSourceTag).
-constexpr int kSourceTagRole = Qt::UserRole + 2;
 
 }  // namespace velmara

@@ -1,121 +1,163 @@
 // Loading and saving through the File and Password menus: battery saves,
-// password data files, raw tile dumps and the clipboard copy. The file work
-// itself (bounded reads, writes that never leave a half-written file) lives
-// in the sources library; this file does the window's part.
-#include <QListWidget>
-#include <QSignalBlocker>
+// password data files, password text from the clipboard or the check
+// dialog, raw tile dumps and the clipboard copy, and the box of a failed
+// load. The file work itself (bounded reads, writes that never leave a
+// half-written file) lives in the sources library; what a load does with
+// the bytes is the workflow's.
 #include <QTabWidget>
 
 #include "sources/DataFile.h"
+#include "sources/LoadRead.h"
 #include "sources/PasswordText.h"
-#include "sources/SaveFile.h"
 #include "sources/TileDump.h"
-#include "ui/MainTexts.h"
+#include "ui/PasswordCheck.h"
 #include "ui/Platform.h"
-#include "ui/SourceList.h"
+#include "ui/Tr.h"
 #include "ui/main.h"
 
 namespace velmara {
 
 namespace {
 
-const FileDialogRequest kOpenSaveDialog{texts::kOpenSaveTitle, texts::kOpenSaveFilter,
-                                        QStringLiteral("sav"), false};
-const FileDialogRequest kOpenDataDialog{texts::kOpenDataTitle, texts::kOpenDataFilter,
-                                        QStringLiteral("dat"), false};
-const FileDialogRequest kSaveDataDialog{texts::kSaveDataTitle, texts::kSaveDataFilter,
-                                        QStringLiteral("dat"), true};
-const FileDialogRequest kSaveTilesDialog{texts::kSaveTilesTitle, texts::kSaveTilesFilter,
-                                         QStringLiteral("dmp"), true};
+// A file dialog: the table's title, and its filter name before the
+// patterns, which stay the program's own.
+FileDialogRequest Dialog(Text title, Text filter, const char* patterns, const char* suffix,
+                         bool save) {
+  return {T(title), T(filter) + QString::fromLatin1(patterns), QString::fromLatin1(suffix), save};
+}
+
+FileDialogRequest OpenSaveDialog() {
+  return Dialog(Text::OpenDialogSAVTitle, Text::OpenDialogSAVFilter, "(*.sav)", "sav", false);
+}
+FileDialogRequest OpenDataDialog() {
+  return Dialog(Text::OpenDialogDATTitle, Text::OpenDialogDATFilter, "(*.dat)", "dat", false);
+}
+FileDialogRequest SaveDataDialog() {
+  return Dialog(Text::SaveDialogDataTitle, Text::SaveDialogDataFilter, " (*.dat)", "dat", true);
+}
+// Both cases: Qt matches patterns case-sensitively here, and the dump is
+// written with the lower-case suffix.
+FileDialogRequest SaveTilesDialog() {
+  return Dialog(Text::SaveDialogRawTilesTitle, Text::SaveDialogRawTilesFilter, "(*.DMP *.dmp)",
+                "dmp", true);
+}
 
 }  // namespace
 
 void TfmMain::mFileLoadSavegameClick() {
-  const QString path = platform_.getOpenFileName(this, kOpenSaveDialog);
-  if (path.isEmpty()) {
-    ShowValidity();
-    return;
-  }
-  SaveImage.clear();
-  std::optional<QByteArray> image = ReadSaveImage(path);
-  if (!image) {
-    DataValid = false;
-    // The entries of an earlier save would point into the emptied image:
-    // they leave the list at once, so no click can read from it.
-    const QSignalBlocker blocker(lbSaveSlots);
-    lbSaveSlots->clear();
-    ShowValidity();
-    return;
-  }
-  SaveImage = std::move(*image);
-  DataValid = static_cast<std::size_t>(SaveImage.size()) >= kSaveImageSize;
-  DataSource = dsSaveFile;
-  RefreshDataSource(true);
-  // The password is not rebuilt here: it follows at the next refresh or
-  // click on an entry.
-  DataToControls();
-  PageControl1->setCurrentWidget(tsMain);
-  ShowValidity();
+  const QString path = platform_.getOpenFileName(this, OpenSaveDialog());
+  if (path.isEmpty()) return;
+  ShowLoadOutcome(workflow_.LoadSaveFile(ReadForLoad(path, kSaveFileHead)));
 }
 
 void TfmMain::mFileLoadDatafileClick() {
-  const QString path = platform_.getOpenFileName(this, kOpenDataDialog);
-  if (path.isEmpty()) {
-    ShowValidity();
+  const QString path = platform_.getOpenFileName(this, OpenDataDialog());
+  if (path.isEmpty()) return;
+  ShowLoadOutcome(workflow_.LoadDataFile(ReadForLoad(path, kDataFileHead)));
+}
+
+void TfmMain::mFileLoadClipboardClick() {
+  if (!platform_.clipboardHasText()) {
+    platform_.information(this, T(Text::InformationTitle), T(Text::NoClipboardText));
     return;
   }
-  switch (LoadDataFile(path, Data)) {
-    case DataFileStatus::Unreadable:
-      platform_.information(this, texts::kInformationTitle, texts::kCannotLoadFile);
-      return;
-    case DataFileStatus::WrongSize:
-      DataValid = false;  // the record keeps what it held
-      break;
-    case DataFileStatus::Loaded:
-      DataValid = true;
-      break;
+  // An unpaired surrogate would reach the decoder as "?", a password character.
+  const QString text = WithoutLoneSurrogates(platform_.clipboardText());
+  ShowLoadOutcome(workflow_.ImportPasswordText(text.toStdString()));
+}
+
+void TfmMain::mFileGoBackClick() {
+  workflow_.GoBack();
+  Draw();
+}
+
+void TfmMain::mPasswordCheckClick() {
+  CheckPassword(QString());
+}
+
+void TfmMain::CheckPassword(const QString& text) {
+  dlgPasswordCheck->StartText = text;
+  if (dlgPasswordCheck->exec() != QDialog::Accepted) return;
+  // Loaded as pasted password text is, but without the clipboard, which
+  // keeps whatever the user has on it.
+  ShowLoadOutcome(workflow_.ImportPasswordText(dlgPasswordCheck->ChosenPassword.toStdString()));
+}
+
+void TfmMain::ShowLoadOutcome(const LoadOutcome& outcome) {
+  Draw();
+  if (outcome.showPasswordSheet) PageControl1->setCurrentWidget(tsMain);
+  if (!outcome.problem) return;
+  const LoadProblem& problem = *outcome.problem;
+  enum class Answer { GoBack, Check, OK };
+  std::vector<Answer> answers;
+  QStringList buttons;
+  if (problem.offerGoBack) {
+    answers.push_back(Answer::GoBack);
+    buttons << T(Text::ButtonGoBack);
   }
-  SaveImage.clear();
-  DataSource = dsDataFile;
-  RefreshDataSource(true);
-  DataToControls();
-  btnPasswordClick();
-  PageControl1->setCurrentWidget(tsMain);
-  ShowValidity();
+  if (problem.offerCheck) {
+    answers.push_back(Answer::Check);
+    buttons << T(Text::ButtonCheckPassword);
+  }
+  answers.push_back(Answer::OK);
+  buttons << T(Text::ButtonOK);
+  const int chosen =
+      platform_.choose(this, problem.notice.kind, QString::fromStdString(problem.notice.title),
+                       QString::fromStdString(problem.notice.text), buttons);
+  if (chosen < 0 || chosen >= static_cast<int>(answers.size())) return;
+  switch (answers[static_cast<std::size_t>(chosen)]) {
+    case Answer::GoBack:
+      return mFileGoBackClick();
+    case Answer::Check:
+      return CheckPassword(QString::fromStdString(problem.checkText));
+    case Answer::OK:
+      return;
+  }
+}
+
+void TfmMain::ShowNotice(const Notice& notice) {
+  const QString title = QString::fromStdString(notice.title);
+  const QString text = QString::fromStdString(notice.text);
+  switch (notice.kind) {
+    case Notice::Information:
+      return platform_.information(this, title, text);
+    case Notice::Warning:
+      return platform_.warning(this, title, text);
+    case Notice::Plain:
+      return platform_.message(this, text);
+  }
 }
 
 void TfmMain::mFileSavePwdDataClick() {
-  if (!DataValid) {
-    platform_.warning(this, texts::kWarningTitle, texts::kCannotSaveInvalid);
-    return;
-  }
-  // The file holds what the controls show.
-  btnPasswordClick();
-  const QString path = platform_.getSaveFileName(this, kSaveDataDialog);
+  const std::optional<Notice> refusal = workflow_.PrepareDataFileSave();
+  Draw();
+  if (refusal) return ShowNotice(*refusal);
+  const QString path = platform_.getSaveFileName(this, SaveDataDialog());
   if (path.isEmpty()) return;
   // A FIFO nobody reads would hold the window; such a save fails instead.
-  if (!SaveDataFile(path, Data, nullptr, WriteWait::NeverWait))
-    platform_.information(this, texts::kInformationTitle, texts::kCannotSaveFile);
+  if (!SaveDataFile(path, workflow_.Data(), nullptr, WriteWait::NeverWait))
+    ShowNotice(PartyWorkflow::SaveFailure());
 }
 
 void TfmMain::mFileSaveTilesClick() {
-  if (DataValid) {
-    btnPasswordClick();
-  } else if (!platform_.confirm(this, texts::kSaveInvalidTiles)) {
-    return;  // with Yes, the tiles of the last password built are written
-  }
-  const QString path = platform_.getSaveFileName(this, kSaveTilesDialog);
+  const std::optional<std::string> question = workflow_.PrepareTileSave();
+  Draw();
+  // With Yes, the tiles of the last password built are written.
+  if (question && !platform_.confirm(this, QString::fromStdString(*question))) return;
+  const QString path = platform_.getSaveFileName(this, SaveTilesDialog());
   if (path.isEmpty()) return;
   std::uint8_t tiles[kMaxTiles];
-  Encoder.GetTiles(tiles);
+  const std::array<std::uint8_t, kMaxTiles> dump = workflow_.TileDump();
+  std::copy(dump.begin(), dump.end(), tiles);
   if (!SaveTileDump(path, tiles, nullptr, WriteWait::NeverWait))
-    platform_.information(this, texts::kInformationTitle, texts::kCannotSaveFile);
+    ShowNotice(PartyWorkflow::SaveFailure());
 }
 
 void TfmMain::mPasswordClipboardClick() {
-  // While the data is invalid nothing is rebuilt and the last password is copied.
-  btnPasswordClick();
-  platform_.setClipboardText(FormatPasswordForClipboard(PasswordText));
+  const PartyWorkflow::Copy copy = workflow_.CopyPassword();
+  Draw();
+  if (copy.refusal) return ShowNotice(*copy.refusal);
+  platform_.setClipboardText(QString::fromStdString(copy.text));
 }
 
 }  // namespace velmara

@@ -23,6 +23,7 @@
 #include "ui/ItemRoles.h"
 #include "ui/LayoutSizes.h"
 #include "ui/PasswordEntry.h"
+#include "ui/Tr.h"
 
 namespace velmara {
 
@@ -52,7 +53,7 @@ QString Words(const std::string& words) {
 
 TdlgPasswordCheck::TdlgPasswordCheck(Platform& platform, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("dlgPasswordCheck"));
-  setWindowTitle(QStringLiteral("检查并修复密码"));
+  setWindowTitle(T(Text::dlgPasswordCheck));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   ePassword = new TPasswordEntry(platform, this);
@@ -63,24 +64,24 @@ TdlgPasswordCheck::TdlgPasswordCheck(Platform& platform, QWidget* parent) : QDia
 
 void TdlgPasswordCheck::CreateControls() {
   ePassword->setObjectName(QStringLiteral("ePassword"));
-  btnSearch = MakeDialogButton(this, "btnSearch", QStringLiteral("查找修复(&S)"), kButtonWidth);
+  btnSearch = MakeDialogButton(this, "btnSearch", T(Text::btnSearch), kButtonWidth);
   lbCandidates = new QListWidget(this);
   lbCandidates->setObjectName(QStringLiteral("lbCandidates"));
   lbCandidates->setSelectionMode(QAbstractItemView::SingleSelection);
   lbCandidates->setWordWrap(true);
-  btnUse = MakeDialogButton(this, "btnUse", QStringLiteral("使用(&U)"), kButtonWidth);
-  btnCancel = MakeDialogButton(this, "btnCancel", QStringLiteral("取消(&C)"), kButtonWidth);
+  btnUse = MakeDialogButton(this, "btnUse", T(Text::btnUse), kButtonWidth);
+  btnCancel = MakeDialogButton(this, "btnCancel", T(Text::btnCheckCancel), kButtonWidth);
 
   QWidget* order[] = {ePassword, btnSearch, lbCandidates, btnUse, btnCancel};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
-  lblPassword = MakeLabel(this, "lblPassword", QStringLiteral("输入或粘贴密码(&P):"));
+  lblPassword = MakeLabel(this, "lblPassword", T(Text::lblPassword));
   lblPassword->setTextFormat(Qt::AutoText);
   lblPassword->setBuddy(ePassword);
   lblLength = MakeLabel(this, "lblLength");
   lblRows = MakeLabel(this, "lblRows");
   lblInvalid = MakeLabel(this, "lblInvalid");
-  lblCandidates = MakeLabel(this, "lblCandidates", QStringLiteral("候选密码(&L):"));
+  lblCandidates = MakeLabel(this, "lblCandidates", T(Text::lblCandidates));
   lblCandidates->setTextFormat(Qt::AutoText);
   lblCandidates->setBuddy(lbCandidates);
   lblResult = MakeLabel(this, "lblResult");
@@ -152,6 +153,8 @@ bool TdlgPasswordCheck::eventFilter(QObject* watched, QEvent* event) {
 void TdlgPasswordCheck::FormShow() {
   ChosenPassword.clear();
   ePassword->Clear();
+  if (!StartText.isEmpty()) ePassword->InsertText(StartText);
+  StartText.clear();
   ePassword->setFocus();
 }
 

@@ -28,6 +28,8 @@ class TdlgPasswordCheck : public QDialog {
 
   // The candidate that Use chose; empty at every opening until then.
   QString ChosenPassword;
+  // Typed in at the next opening (the text of a failed load), then forgotten.
+  QString StartText;
 
   // Controls.
   QLabel* lblPassword;

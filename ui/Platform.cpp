@@ -9,6 +9,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
+
+#include "ui/Tr.h"
 
 namespace velmara {
 
@@ -62,9 +65,30 @@ void QtPlatform::error(QWidget* parent, const QString& text) {
 }
 
 bool QtPlatform::confirm(QWidget* parent, const QString& text) {
-  return QMessageBox::question(parent, QStringLiteral("Confirm"), text,
+  return QMessageBox::question(parent, T(Text::ConfirmTitle), text,
                                QMessageBox::Yes | QMessageBox::No,
                                QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+int QtPlatform::choose(QWidget* parent, Notice::Kind kind, const QString& title,
+                       const QString& text, const QStringList& buttons) {
+  const QMessageBox::Icon icon = kind == Notice::Information ? QMessageBox::Information
+                                 : kind == Notice::Warning   ? QMessageBox::Warning
+                                                             : QMessageBox::NoIcon;
+  QMessageBox box(icon, title.isEmpty() ? DefaultBoxTitle() : title, text, QMessageBox::NoButton,
+                  parent);
+  // The others first, with their mnemonics; the last is the standard OK,
+  // which Esc and the close box press too.
+  QList<QAbstractButton*> added;
+  for (qsizetype i = 0; i + 1 < buttons.size(); ++i)
+    added << box.addButton(buttons[i], QMessageBox::ActionRole);
+  QPushButton* ok = box.addButton(QMessageBox::Ok);
+  if (!buttons.isEmpty()) ok->setText(buttons.back());
+  added << ok;
+  box.setDefaultButton(ok);
+  box.setEscapeButton(ok);
+  box.exec();
+  return static_cast<int>(added.indexOf(box.clickedButton()));
 }
 
 std::optional<QString> QtPlatform::prompt(QWidget* parent, const QString& title,

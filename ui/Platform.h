@@ -5,8 +5,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <optional>
+
+#include "core/workflow/PartyWorkflow.h"
 
 class QWidget;
 
@@ -36,6 +39,13 @@ class Platform {
   // Yes/No question; true for Yes.
   virtual bool confirm(QWidget* parent, const QString& text) = 0;
 
+  // A box of `kind` with `buttons` in this order; the last is its OK. The
+  // index of the button chosen, or -1 when the box was closed otherwise (Esc,
+  // the close box), which the caller takes as OK. An empty title is the
+  // program's own.
+  virtual int choose(QWidget* parent, Notice::Kind kind, const QString& title, const QString& text,
+                     const QStringList& buttons) = 0;
+
   // One-line text prompt with OK and Cancel; nullopt on Cancel.
   virtual std::optional<QString> prompt(QWidget* parent, const QString& title, const QString& label,
                                         const QString& initial) = 0;
@@ -58,6 +68,8 @@ class QtPlatform final : public Platform {
   void message(QWidget* parent, const QString& text) override;
   void error(QWidget* parent, const QString& text) override;
   bool confirm(QWidget* parent, const QString& text) override;
+  int choose(QWidget* parent, Notice::Kind kind, const QString& title, const QString& text,
+             const QStringList& buttons) override;
   std::optional<QString> prompt(QWidget* parent, const QString& title, const QString& label,
                                 const QString& initial) override;
   bool clipboardHasText() override;

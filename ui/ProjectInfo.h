@@ -7,7 +7,7 @@
 namespace velmara {
 
 // Follows a window or application title.
-inline constexpr char kProjectByLine[] = " - Velmara Password Generator project";
+inline constexpr char kProjectByLine[] = " - " VELMARA_VENDOR;
 // The project's own page; the about box shows it and opens it.
 inline constexpr char kProjectPage[] = VELMARA_PROJECT_PAGE;
 // The program's file name, also its window class.

@@ -29,13 +29,13 @@
 #include "ui/InventoryRows.h"
 #include "ui/LayoutSizes.h"
 #include "ui/MainTables.h"
-#include "ui/MainTexts.h"
 #include "ui/PasswordCheck.h"
 #include "ui/SourceList.h"
+#include "ui/Tr.h"
 
 namespace velmara {
 
-using namespace main_tables;
+using Tables = MainControlTables;
 
 namespace {
 
@@ -93,8 +93,8 @@ int MarkedSourceListWidth(const QListWidget* list) {
   QFont bold = list->font();
   bold.setBold(true);
   const QFontMetrics metrics(bold);
-  const int text = std::max(metrics.horizontalAdvance(texts::kSourceUnusablePassword),
-                            metrics.horizontalAdvance(texts::kSourceInvalidPassword));
+  const int text = std::max(metrics.horizontalAdvance(T(Text::SourceUnusablePassword)),
+                            metrics.horizontalAdvance(T(Text::SourceInvalidPassword)));
   // The item delegate keeps the text this far in from both row edges.
   const int textMargin =
       list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
@@ -106,7 +106,7 @@ int MarkedSourceListWidth(const QListWidget* list) {
 
 TfmMain::TfmMain(Platform& platform, QWidget* parent) : QMainWindow(parent), platform_(platform) {
   setObjectName(QStringLiteral("fmMain"));
-  setWindowTitle(texts::kWindowCaption);
+  setWindowTitle(T(Text::WindowCaption));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
@@ -128,17 +128,16 @@ TfmMain::TfmMain(Platform& platform, QWidget* parent) : QMainWindow(parent), pla
   CreateItemsTab();
   CreateMiscTab();
   PageControl1->setCurrentWidget(tsMain);
-  PageControl1->setEnabled(false);  // ShowValidity enables it once valid data is loaded
-
   ConnectHandlers();
+  ConnectEdits();
   GuardKeys();
-  FormCreate();
 
-  dlgInventory = new TdlgInventory(platform_, ItemNames, this);
+  dlgInventory = new TdlgInventory(platform_, SharedItemNames(), this);
   dlgInventory->setObjectName(QStringLiteral("dlgInventory"));
   dlgAbout = new TdlgAbout(platform_, this);
   dlgAbout->setObjectName(QStringLiteral("dlgAbout"));
   dlgPasswordCheck = new TdlgPasswordCheck(platform_, this);
+  Draw();
 
   // A single, non-resizable border: the size the layout asks for, never less
   // than the design's client area.
@@ -151,8 +150,8 @@ TfmMain::~TfmMain() = default;
 void TfmMain::CreateMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MainMenu1"));
-  auto action = [this](QMenu* menu, const char* name, const QString& caption) {
-    QAction* item = menu->addAction(caption);
+  auto action = [this](QMenu* menu, const char* name, Text caption) {
+    QAction* item = menu->addAction(T(caption));
     item->setObjectName(QString::fromLatin1(name));
     return item;
   };
@@ -162,70 +161,65 @@ void TfmMain::CreateMenus() {
     return item;
   };
 
-  mFile = Named(bar->addMenu(QStringLiteral("文件(&F)")), "mFile");
-  mFileLoad = Named(mFile->addMenu(QStringLiteral("从...载入数据(&L)")), "mFileLoad");
-  mFileLoadSavegame =
-      action(mFileLoad, "mFileLoadSavegame", QStringLiteral("Velmara电池记忆文件..."));
-  mFileLoadDatafile = action(mFileLoad, "mFileLoadDatafile", QStringLiteral("密码数据文件..."));
+  mFile = Named(bar->addMenu(T(Text::mFile)), "mFile");
+  mFileLoad = Named(mFile->addMenu(T(Text::mFileLoad)), "mFileLoad");
+  mFileLoadSavegame = action(mFileLoad, "mFileLoadSavegame", Text::mFileLoadSavegame);
+  mFileLoadDatafile = action(mFileLoad, "mFileLoadDatafile", Text::mFileLoadDatafile);
   N3 = separator(mFileLoad, "N3");
-  mFileLoadClipboard =
-      action(mFileLoad, "mFileLoadClipboard", QStringLiteral("剪贴板上的密码文本"));
+  mFileLoadClipboard = action(mFileLoad, "mFileLoadClipboard", Text::mFileLoadClipboard);
+  // Enabled while the party shown before a failed load can be brought back.
+  mFileGoBack = action(mFile, "mFileGoBack", Text::mFileGoBack);
+  mFileGoBack->setEnabled(false);
   N1 = separator(mFile, "N1");
-  mFileSavePwdData = action(mFile, "mFileSavePwdData", QStringLiteral("保存密码数据(&S)..."));
-  mFileSaveTiles = action(mFile, "mFileSaveTiles", QStringLiteral("保存原始密码字符(&V)..."));
+  mFileSavePwdData = action(mFile, "mFileSavePwdData", Text::mFileSavePwdData);
+  mFileSaveTiles = action(mFile, "mFileSaveTiles", Text::mFileSaveTiles);
   N2 = separator(mFile, "N2");
-  mFileExit = action(mFile, "mFileExit", QStringLiteral("退出(&X)"));
+  mFileExit = action(mFile, "mFileExit", Text::mFileExit);
   mFileExit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
 
-  mPassword = Named(bar->addMenu(QStringLiteral("密码(&W)")), "mPassword");
-  mPasswordClipboard = action(mPassword, "mPasswordClipboard", QStringLiteral("复制到剪贴板(&C)"));
+  mPassword = Named(bar->addMenu(T(Text::mPassword)), "mPassword");
+  mPasswordClipboard = action(mPassword, "mPasswordClipboard", Text::mPasswordClipboard);
   mPasswordClipboard->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-  mPasswordCheck = action(mPassword, "mPasswordCheck", QStringLiteral("检查并修复密码(&K)..."));
-  mPasswordImport =
-      action(mPassword, "mPasswordImport", QStringLiteral("从剪贴板上的密码文本导入数据"));
+  mPasswordCheck = action(mPassword, "mPasswordCheck", Text::mPasswordCheck);
+  mPasswordImport = action(mPassword, "mPasswordImport", Text::mPasswordImport);
   mPasswordImport->setEnabled(false);
   mPasswordImport->setVisible(false);
-  mPasswordPrint = action(mPassword, "mPasswordPrint", QStringLiteral("打印密码和游戏信息(&P)"));
+  mPasswordPrint = action(mPassword, "mPasswordPrint", Text::mPasswordPrint);
   mPasswordPrint->setVisible(false);
 
-  mDefaults = Named(bar->addMenu(QStringLiteral("默认(&D)")), "mDefaults");
-  mDefaultsLow = action(mDefaults, "mDefaultsLow", QStringLiteral("较低等级(&L)"));
-  mDefaultsMid = action(mDefaults, "mDefaultsMid", QStringLiteral("中等等级(&M)"));
-  mDefaultsHigh = action(mDefaults, "mDefaultsHigh", QStringLiteral("最高等级"));
+  mDefaults = Named(bar->addMenu(T(Text::mDefaults)), "mDefaults");
+  mDefaultsLow = action(mDefaults, "mDefaultsLow", Text::mDefaultsLow);
+  mDefaultsMid = action(mDefaults, "mDefaultsMid", Text::mDefaultsMid);
+  mDefaultsHigh = action(mDefaults, "mDefaultsHigh", Text::mDefaultsHigh);
 
-  mAbout = bar->addAction(QStringLiteral("关于(&A)"));
+  mAbout = bar->addAction(T(Text::mAbout));
   mAbout->setObjectName(QStringLiteral("mAbout"));
 }
 
 void TfmMain::CreateMainTab() {
   tsMain = Named(new QWidget, "tsMain");
-  PageControl1->addTab(tsMain, QStringLiteral("密码(&P)"));
+  PageControl1->addTab(tsMain, T(Text::tsMain));
 
-  GroupBox1 = Named(new QGroupBox(QStringLiteral("密码类型(&T)"), tsMain), "GroupBox1");
-  rbGold = Named(new QRadioButton(QStringLiteral("金（长度 260）"), GroupBox1), "rbGold");
-  rbSilver = Named(new QRadioButton(QStringLiteral("银（长度 61）"), GroupBox1), "rbSilver");
-  rbBronze = Named(new QRadioButton(QStringLiteral("铜（长度 16）"), GroupBox1), "rbBronze");
+  GroupBox1 = Named(new QGroupBox(T(Text::GroupBox1), tsMain), "GroupBox1");
+  rbGold = Named(new QRadioButton(T(Text::rbGold), GroupBox1), "rbGold");
+  rbSilver = Named(new QRadioButton(T(Text::rbSilver), GroupBox1), "rbSilver");
+  rbBronze = Named(new QRadioButton(T(Text::rbBronze), GroupBox1), "rbBronze");
   rbGold->setChecked(true);
   auto* typeLayout = new QVBoxLayout(GroupBox1);
   for (QRadioButton* button : {rbGold, rbSilver, rbBronze}) typeLayout->addWidget(button);
   typeLayout->addStretch();
 
-  gbTypeInfo =
-      Named(new QGroupBox(QStringLiteral("选择密码组将有以下变化:"), tsMain), "gbTypeInfo");
-  lblTypeBronze =
-      Named(new QLabel(QStringLiteral("* 基本要素（等级，精灵，可提供精神力的道具，和小事件） "),
-                       gbTypeInfo),
-            "lblTypeBronze");
-  lblTypeSilver =
-      Named(new QLabel(QStringLiteral("* 基本角色状态（无修正）"), gbTypeInfo), "lblTypeSilver");
-  lblTypeGold = Named(new QLabel(QStringLiteral("* 所有物品和金钱"), gbTypeInfo), "lblTypeGold");
+  gbTypeInfo = Named(new QGroupBox(T(Text::gbTypeInfo), tsMain), "gbTypeInfo");
+  lblTypeBronze = Named(new QLabel(T(Text::lblTypeBronze), gbTypeInfo), "lblTypeBronze");
+  lblTypeSilver = Named(new QLabel(T(Text::lblTypeSilver), gbTypeInfo), "lblTypeSilver");
+  lblTypeGold = Named(new QLabel(T(Text::lblTypeGold), gbTypeInfo), "lblTypeGold");
   auto* infoLayout = new QVBoxLayout(gbTypeInfo);
   for (QLabel* label : {lblTypeBronze, lblTypeSilver, lblTypeGold}) infoLayout->addWidget(label);
   infoLayout->addStretch();
 
   Bevel1 = Named(HorizontalBevel(tsMain), "Bevel1");
 
-  lblStatus = Named(WrappedLabel(QStringLiteral("状态"), tsMain), "lblStatus");
+  lblStatus = Named(WrappedLabel(T(Text::lblStatus), tsMain), "lblStatus");
   {
     QPalette maroon = lblStatus->palette();
     maroon.setColor(QPalette::WindowText, QColor(128, 0, 0));
@@ -235,7 +229,7 @@ void TfmMain::CreateMainTab() {
     lblStatus->setMinimumHeight(3 * lblStatus->fontMetrics().lineSpacing());
   }
 
-  btnPassword = Named(new QPushButton(QStringLiteral("刷新密码(&R)"), tsMain), "btnPassword");
+  btnPassword = Named(new QPushButton(T(Text::btnPassword), tsMain), "btnPassword");
 
   Memo1 = Named(new QPlainTextEdit(tsMain), "Memo1");
   Memo1->setReadOnly(true);
@@ -251,18 +245,18 @@ void TfmMain::CreateMainTab() {
     Memo1->setFixedSize(std::max(129, metrics.horizontalAdvance(WidestPasswordRow()) + chrome),
                         std::max(105, kMemoRows * metrics.lineSpacing() + chrome));
   }
-  auto* memoLabel = new QLabel(QStringLiteral("密码:"), tsMain);
+  auto* memoLabel = new QLabel(T(Text::lblMemo), tsMain);
 
   lbPages = Named(new QListWidget(tsMain), "lbPages");
   {
     // Wide enough for "Page 6" beside a scroll bar, as tall as the memo.
-    const int text = lbPages->fontMetrics().horizontalAdvance(texts::kPagePrefix + "00");
+    const int text = lbPages->fontMetrics().horizontalAdvance(T(Text::PageEntry, {"00"}));
     const int scrollBar = lbPages->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     lbPages->setFixedSize(std::max(81, text + scrollBar + 16), Memo1->height());
   }
-  auto* pagesLabel = new QLabel(QStringLiteral("页数 #:"), tsMain);
+  auto* pagesLabel = new QLabel(T(Text::lblPages), tsMain);
 
-  lblSaveSlots = Named(new QLabel(QStringLiteral("数据来源:"), tsMain), "lblSaveSlots");
+  lblSaveSlots = Named(new QLabel(T(Text::lblSaveSlots), tsMain), "lblSaveSlots");
   lbSaveSlots = Named(new TSourceListBox(tsMain), "lbSaveSlots");
   lbSaveSlots->setSelectionMode(QAbstractItemView::SingleSelection);
   lbSaveSlots->setFixedSize(
@@ -299,35 +293,31 @@ void TfmMain::CreateMainTab() {
 
 void TfmMain::CreateDjinnTab() {
   tsDjinn = Named(new QWidget, "tsDjinn");
-  PageControl1->addTab(tsDjinn, QStringLiteral("精灵(&D)"));
+  PageControl1->addTab(tsDjinn, T(Text::tsDjinn));
 
-  gbDjinn = Named(new QGroupBox(QStringLiteral("已获得精灵:"), tsDjinn), "gbDjinn");
+  gbDjinn = Named(new QGroupBox(T(Text::gbDjinn), tsDjinn), "gbDjinn");
   auto* grid = new QGridLayout(gbDjinn);
   grid->setContentsMargins(8, 16, 8, 8);
   grid->setHorizontalSpacing(23);
   for (int e = 0; e < kElementCount; ++e) {
     QStringList names;
     for (std::string_view name : kDjinnNames[e]) names << QString::fromLatin1(name);
-    QListWidget*& list = this->*kDjinnLists[e].list;
+    QListWidget*& list = this->*Tables::kDjinnLists[e].list;
     list = CheckList(names, 97, gbDjinn);
     list->setObjectName(QStringLiteral("clb") + QString::fromLatin1(kElementNames[e]));
-    auto* label = new QLabel(QString::fromUtf8(kDjinnLists[e].caption), gbDjinn);
+    auto* label = new QLabel(T(Tables::kDjinnLists[e].caption), gbDjinn);
     label->setBuddy(list);
     grid->addWidget(label, 0, e);
     grid->addWidget(list, 1, e);
   }
   grid->setColumnStretch(kElementCount, 1);
 
-  btnDjinn = Named(new QPushButton(QStringLiteral("全选(&S)"), gbDjinn), "btnDjinn");
+  btnDjinn = Named(new QPushButton(T(Text::btnDjinn), gbDjinn), "btnDjinn");
   btnDjinn->setMinimumWidth(kButtonWidth);
   grid->addWidget(btnDjinn, 2, 0, Qt::AlignLeft);
   grid->setRowMinimumHeight(3, 8);
-  grid->addWidget(new QLabel(QStringLiteral("注意:"), gbDjinn), 4, 0);
-  grid->addWidget(
-      WrappedLabel(QStringLiteral("输入密码后，每个属性的精灵会几乎平均地分配给各个角色，"
-                                  "而不是全部交给其中某一个角色。"),
-                   gbDjinn),
-      5, 0, 1, kElementCount);
+  grid->addWidget(new QLabel(T(Text::lblDjinnNoteHeading), gbDjinn), 4, 0);
+  grid->addWidget(WrappedLabel(T(Text::lblDjinnNote), gbDjinn), 5, 0, 1, kElementCount);
   grid->setRowStretch(6, 1);
 
   auto* layout = new QVBoxLayout(tsDjinn);
@@ -337,7 +327,7 @@ void TfmMain::CreateDjinnTab() {
 
 void TfmMain::CreateCharactersTab() {
   tsCharacters = Named(new QWidget, "tsCharacters");
-  PageControl1->addTab(tsCharacters, QStringLiteral("角色(&C)"));
+  PageControl1->addTab(tsCharacters, T(Text::tsCharacters));
 
   QFont editFont = CourierFont();
   editFont.setPointSize(8);
@@ -350,8 +340,8 @@ void TfmMain::CreateCharactersTab() {
   layout->addLayout(row);
 
   for (int c = 0; c < kCharacterCount; ++c) {
-    const CharacterControls& controls = kCharacterControls[c];
-    auto* box = new QGroupBox(QString::fromLatin1(controls.designCaption), tsCharacters);
+    const Tables::CharacterControls& controls = Tables::kCharacterControls[c];
+    auto* box = new QGroupBox(tsCharacters);
     box->setObjectName(QStringLiteral("gb%1Stats").arg(QString::fromLatin1(controls.name)));
     this->*controls.statsGroup = box;
     box->setMinimumWidth(137);
@@ -366,21 +356,21 @@ void TfmMain::CreateCharactersTab() {
       grid->addWidget(HorizontalBevel(box), gridRow++, 0, 1, 3);
     };
     for (int k = 0; k < kStatFieldCount; ++k) {
-      if (k == kLevelField) heading(QStringLiteral("(全部)"));
+      if (k == kLevelField) heading(T(Text::lblAllTypes));
       if (k == kLevelField + 1) {
         grid->setRowMinimumHeight(gridRow++, 12);
-        heading(QStringLiteral("(仅银组以上)"));
+        heading(T(Text::lblSilverAndUp));
       }
       const StatField& field = kStatFields[k];
       auto* edit = new QLineEdit(box);
       edit->setObjectName(QStringLiteral("e%1%2").arg(QString::fromLatin1(controls.name),
                                                       QString::fromLatin1(field.name)));
-      this->*kStatEdits[c][k] = edit;
+      this->*Tables::kStatEdits[c][k] = edit;
       edit->setFont(editFont);
       edit->setMaxLength(field.maxLength);
       edit->setFixedWidth(editMetrics.horizontalAdvance(QString(field.maxLength + 1, u'0')) + 10);
       edit->setMinimumHeight(22);
-      auto* label = new QLabel(QString::fromUtf8(field.caption), box);
+      auto* label = new QLabel(T(field.caption), box);
       label->setBuddy(edit);
       grid->addWidget(label, gridRow, 0);
       grid->addWidget(edit, gridRow, 2, Qt::AlignRight);
@@ -389,10 +379,7 @@ void TfmMain::CreateCharactersTab() {
     grid->setRowStretch(gridRow, 1);
   }
 
-  auto* note = WrappedLabel(
-      QStringLiteral("这些是未经任何修正（例如提升能力的道具）的基础数值。上限：HP和PP为1999，"
-                     "运气为99，其他为511。游戏中看到的数值可能会略有不同。"),
-      tsCharacters);
+  auto* note = WrappedLabel(T(Text::lblStatsNote), tsCharacters);
   QFont bold = note->font();
   bold.setBold(true);
   note->setFont(bold);
@@ -406,7 +393,7 @@ void TfmMain::CreateCharactersTab() {
 
 void TfmMain::CreateItemsTab() {
   tsItems = Named(new QWidget, "tsItems");
-  PageControl1->addTab(tsItems, QStringLiteral("道具(&I)"));
+  PageControl1->addTab(tsItems, T(Text::tsItems));
 
   auto* layout = new QVBoxLayout(tsItems);
   layout->setContentsMargins(8, 8, 8, 8);
@@ -415,9 +402,9 @@ void TfmMain::CreateItemsTab() {
   layout->addLayout(row);
 
   for (int c = 0; c < kCharacterCount; ++c) {
-    const CharacterControls& controls = kCharacterControls[c];
+    const Tables::CharacterControls& controls = Tables::kCharacterControls[c];
     const QString name = QString::fromLatin1(controls.name);
-    auto* box = new QGroupBox(QString::fromLatin1(controls.designCaption), tsItems);
+    auto* box = new QGroupBox(tsItems);
     box->setObjectName(QStringLiteral("gb%1Items").arg(name));
     this->*controls.itemsGroup = box;
 
@@ -428,7 +415,7 @@ void TfmMain::CreateItemsTab() {
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setFixedSize(kInventoryListWidth, InventoryListHeight(list, kInventoryRows));
 
-    auto* button = new QPushButton(QStringLiteral("编辑..."), box);
+    auto* button = new QPushButton(T(Text::btnItemEdit), box);
     button->setObjectName(QStringLiteral("btn%1Item").arg(name));
     this->*controls.itemsButton = button;
     button->setFixedWidth(list->width());
@@ -458,13 +445,9 @@ void TfmMain::CreateItemsTab() {
     bool bold;
   };
   const LegendLine lines[] = {
-      {ItemColourClass::Special, QStringLiteral("铜组和银组只能更换蓝色道具。"), true},
-      {ItemColourClass::Other, QStringLiteral("道具的顺序无关紧要...游戏会自行分类。"), false},
-      {ItemColourClass::Story,
-       QStringLiteral("仅限金组：红色道具对剧情极为重要，例如Mars Star（Mythril Bag）和Black Orb"
-                      "（Black Crystal）。缺少它们，游戏可能会以无法预料的方式出错，甚至无法通关。"
-                      "请务必确保持有它们，必要时移除其他道具以腾出空间。"),
-       false},
+      {ItemColourClass::Special, T(Text::lblLegendSpecial), true},
+      {ItemColourClass::Other, T(Text::lblLegendOrder), false},
+      {ItemColourClass::Story, T(Text::lblLegendStory), false},
   };
   int gridRow = 0;
   for (const LegendLine& line : lines) {
@@ -494,17 +477,17 @@ void TfmMain::CreateItemsTab() {
 
 void TfmMain::CreateMiscTab() {
   tsMisc = Named(new QWidget, "tsMisc");
-  PageControl1->addTab(tsMisc, QStringLiteral("其他(&E)"));
+  PageControl1->addTab(tsMisc, T(Text::tsMisc));
 
-  auto* coinsLabel = new QLabel(QStringLiteral("金币:"), tsMisc);
+  auto* coinsLabel = new QLabel(T(Text::lblCoins), tsMisc);
   eCoins = Named(new QLineEdit(QStringLiteral("0"), tsMisc), "eCoins");
   eCoins->setFixedWidth(97);
   coinsLabel->setBuddy(eCoins);
 
   QStringList events;
-  for (int i = 1; i <= kSideQuestCount; ++i) events << QStringLiteral("事件 #%1").arg(i);
+  for (int i = 1; i <= kSideQuestCount; ++i) events << T(Text::SideQuestEntry, {std::to_string(i)});
   clbSidequest = Named(CheckList(events, 97, tsMisc), "clbSidequest");
-  auto* eventsLabel = new QLabel(QStringLiteral("完成的小事件（参考下面的注解）"), tsMisc);
+  auto* eventsLabel = new QLabel(T(Text::lblSideQuests), tsMisc);
   eventsLabel->setBuddy(clbSidequest);
 
   auto* layout = new QVBoxLayout(tsMisc);
@@ -518,22 +501,16 @@ void TfmMain::CreateMiscTab() {
   layout->addWidget(eventsLabel);
   layout->addWidget(clbSidequest);
   layout->addSpacing(12);
-  layout->addWidget(WrappedLabel(
-      QStringLiteral(
-          "这些是第一部中的一些小事件（例如赢得竞技场比赛、完成宝岛探险），"
-          "它们在续作中会带来一些小小的影响。建议全部勾选，以开启更多支线剧情和稀有道具，"
-          "这些只有从第一部继承的数据才能解锁。剧情并不需要其中任何一项。"),
-      tsMisc));
-  layout->addWidget(
-      WrappedLabel(QStringLiteral("哪一项对应哪个事件目前还不确定，详情请参阅说明文件。"), tsMisc));
+  layout->addWidget(WrappedLabel(T(Text::lblSideQuestNote), tsMisc));
+  layout->addWidget(WrappedLabel(T(Text::lblSideQuestUncertain), tsMisc));
   layout->addStretch();
 }
 
 void TfmMain::ConnectHandlers() {
   connect(mFileLoadSavegame, &QAction::triggered, this, [this] { mFileLoadSavegameClick(); });
   connect(mFileLoadDatafile, &QAction::triggered, this, [this] { mFileLoadDatafileClick(); });
-  connect(mFileLoadClipboard, &QAction::triggered, this,
-          [this] { mFileLoadClipboardClick(mFileLoadClipboard); });
+  connect(mFileLoadClipboard, &QAction::triggered, this, [this] { mFileLoadClipboardClick(); });
+  connect(mFileGoBack, &QAction::triggered, this, [this] { mFileGoBackClick(); });
   connect(mFileSavePwdData, &QAction::triggered, this, [this] { mFileSavePwdDataClick(); });
   connect(mFileSaveTiles, &QAction::triggered, this, [this] { mFileSaveTilesClick(); });
   connect(mFileExit, &QAction::triggered, this, [this] { mFileExitClick(); });
@@ -554,7 +531,7 @@ void TfmMain::ConnectHandlers() {
   connect(lbSaveSlots, &TSourceListBox::entryChosen, this, [this] { lbSaveSlotsClick(); });
 
   connect(btnDjinn, &QPushButton::clicked, this, [this] { btnDjinnClick(); });
-  for (const CharacterControls& controls : kCharacterControls) {
+  for (const Tables::CharacterControls& controls : Tables::kCharacterControls) {
     QPushButton* button = this->*controls.itemsButton;
     QListWidget* list = this->*controls.itemsList;
     connect(button, &QPushButton::clicked, this, [this, button] { btnInventoryEdit(button); });
@@ -563,10 +540,23 @@ void TfmMain::ConnectHandlers() {
   }
 }
 
-void TfmMain::FormCreate() {
-  DataValid = false;
-  ItemNames = BuildItemNames();
-  LoadDefaultPassword(QString::fromLatin1(kDefaultPasswords[kDefaultLow]));
+// Every user edit goes to the workflow at once. Drawing blocks the
+// controls' signals, so only the user's edits arrive here.
+void TfmMain::ConnectEdits() {
+  for (int c = 0; c < kCharacterCount; ++c)
+    for (int k = 0; k < kStatFieldCount; ++k)
+      connect(this->*Tables::kStatEdits[c][k], &QLineEdit::textEdited, this,
+              [this, c, k](const QString& text) { StatEdited(c, k, text); });
+  for (int e = 0; e < kElementCount; ++e)
+    connect(this->*Tables::kDjinnLists[e].list, &QListWidget::itemChanged, this,
+            [this, e](QListWidgetItem* row) {
+              DjinnChanged(e, row->listWidget()->row(row), row->checkState() == Qt::Checked);
+            });
+  connect(clbSidequest, &QListWidget::itemChanged, this, [this](QListWidgetItem* row) {
+    SideQuestChanged(clbSidequest->row(row), row->checkState() == Qt::Checked);
+  });
+  connect(eCoins, &QLineEdit::textEdited, this,
+          [this](const QString& text) { workflow_.SetCoinsText(text.toStdString()); });
 }
 
 void TfmMain::showEvent(QShowEvent* event) {
@@ -576,16 +566,8 @@ void TfmMain::showEvent(QShowEvent* event) {
 }
 
 void TfmMain::FormShow() {
-  DataToControls();
-  btnPasswordClick();
-}
-
-void TfmMain::mFileExitClick() {
-  close();
-}
-
-void TfmMain::mAboutClick() {
-  dlgAbout->exec();
+  workflow_.Show();
+  Draw();
 }
 
 }  // namespace velmara

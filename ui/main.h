@@ -1,22 +1,16 @@
-// The main window: owner of the party record, the encoder and decoder, the
-// current password text and the validity of the loaded data. Its handlers are
-// split by job over main.cpp (construction and layout), MainKeys.cpp (which
-// keys reach the controls), MainData.cpp (record and controls),
-// MainPassword.cpp (making and paging the password), MainInventory.cpp
-// (inventory lists), MainSources.cpp (source list, password text import,
-// validity, defaults) and MainFiles.cpp (files and clipboard).
+// The main window: the face of the party workflow (core/workflow). It owns
+// one PartyWorkflow, hands every user edit and command to it, draws the
+// PartyView it returns, and does what only a face can: files (through
+// sources/), the clipboard and boxes (through Platform), and the dialogs.
+// Its parts are split by job over main.cpp (construction and layout),
+// MainKeys.cpp (which keys reach the controls), MainView.cpp (drawing the
+// view), MainHandlers.cpp (edits, the password and the source list) and
+// MainFiles.cpp (loads, saves, the clipboard and a failed load's box).
 #pragma once
 
-#include <QByteArray>
 #include <QMainWindow>
-#include <QString>
-#include <array>
-#include <cstdint>
-#include <vector>
 
-#include "codec/Password.h"
-#include "codec/PasswordData.h"
-#include "codec/VelmaraData.h"
+#include "core/workflow/PartyWorkflow.h"
 
 class QAction;
 class QFrame;
@@ -39,14 +33,7 @@ class TSourceListBox;
 class TdlgAbout;
 class TdlgInventory;
 class TdlgPasswordCheck;
-
-// The 32-bit tag of a source-list entry (under kSourceTagRole): a block's
-// byte offset in the save file, or kNoSourceTag for the single data-file or
-// password-text entry.
-constexpr std::int32_t kNoSourceTag = -1;
-
-// Where the data in the record came from.
-enum TDataSource : std::int32_t { dsSaveFile = 0, dsDataFile = 1, dsPasswordText = 2 };
+struct MainControlTables;
 
 class TfmMain : public QMainWindow {
   Q_OBJECT
@@ -55,16 +42,82 @@ class TfmMain : public QMainWindow {
   explicit TfmMain(Platform& platform, QWidget* parent = nullptr);
   ~TfmMain() override;
 
-  // --- Run-time state.
-  TPasswordData Data{};
-  TVelmaraPasswordEncoder Encoder;
-  TVelmaraPasswordDecoder Decoder;
-  QString PasswordText;  // one password character per code point
-  bool DataValid = false;
-  std::int32_t DataSource = dsPasswordText;
-  std::array<QString, kCharacterCount> CharNames;
-  QByteArray SaveImage;  // the last battery save read, at most its first 65,536 bytes
-  std::vector<ItemName> ItemNames;
+  // The party the window shows, for tests and for the screenshots.
+  const PartyWorkflow& Workflow() const { return workflow_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  friend struct MainControlTables;
+
+  // --- Construction (main.cpp).
+  void CreateMenus();
+  void CreateMainTab();
+  void CreateDjinnTab();
+  void CreateCharactersTab();
+  void CreateItemsTab();
+  void CreateMiscTab();
+  void ConnectHandlers();
+  void ConnectEdits();
+  void FormShow();
+
+  // --- Keys (MainKeys.cpp).
+  void GuardKeys();
+  bool IsMenuShortcut(const QKeyEvent* key) const;
+
+  // --- Drawing the view (MainView.cpp): sets only what changed, with the
+  // controls' signals blocked, so that no drawing counts as a user's edit.
+  void Draw();
+  void DrawPasswordSheet(const PartyView& view);
+  void DrawSourceList(const PartyView& view);
+  void DrawValidity(const PartyView& view);
+  void DrawCaptions(const PartyView& view);
+  void DrawStats(const PartyView& view);
+  void DrawDjinn(const PartyView& view);
+  void DrawInventories(const PartyView& view);
+  void DrawOther(const PartyView& view);
+  void MarkSourceList(bool marked);
+
+  // --- Edits, the password and the source list (MainHandlers.cpp).
+  void StatEdited(int character, int field, const QString& text);
+  void DjinnChanged(int element, int djinn, bool checked);
+  void SideQuestChanged(int quest, bool done);
+  void btnDjinnClick();
+  void rbPasswordTypeClick(QObject* Sender);
+  void btnPasswordClick();
+  void lbPagesClick();
+  void lbSaveSlotsClick();
+  void btnInventoryEdit(QObject* Sender);
+  void lbInventoryItemsDblClick(QObject* Sender);
+  int InventoryOwner(QObject* Sender) const;
+  void mDefaultsClick(QObject* Sender);
+  void mFileExitClick();
+  void mAboutClick();
+  void mPasswordImportClick() {}
+  void mPasswordPrintClick() {}
+
+  // --- Loads, saves and the clipboard (MainFiles.cpp).
+  void mFileLoadSavegameClick();
+  void mFileLoadDatafileClick();
+  void mFileLoadClipboardClick();
+  void mFileGoBackClick();
+  void mFileSavePwdDataClick();
+  void mFileSaveTilesClick();
+  void mPasswordClipboardClick();
+  void mPasswordCheckClick();
+  // Opens the check dialog with `text` typed in; Use loads the chosen password.
+  void CheckPassword(const QString& text);
+  // Draws, then brings the password sheet to the front when the load asks
+  // for it and shows a failed load's box, acting on the button chosen.
+  void ShowLoadOutcome(const LoadOutcome& outcome);
+  void ShowNotice(const Notice& notice);
+
+  Platform& platform_;
+  PartyWorkflow workflow_;
+  // The marker state the source list was last drawn in; none before the first.
+  int sourceListMarked_ = -1;
 
   TdlgInventory* dlgInventory = nullptr;
   TdlgAbout* dlgAbout = nullptr;
@@ -77,6 +130,7 @@ class TfmMain : public QMainWindow {
   QAction* mFileLoadDatafile;
   QAction* N3;
   QAction* mFileLoadClipboard;
+  QAction* mFileGoBack;
   QAction* N1;
   QAction* mFileSavePwdData;
   QAction* mFileSaveTiles;
@@ -155,92 +209,6 @@ class TfmMain : public QMainWindow {
   // --- Other tab.
   QLineEdit* eCoins;
   QListWidget* clbSidequest;
-
-  // --- Record and controls.
-  void DataToControls();
-  void ControlsToData();
-  void btnDjinnClick();
-
-  // --- Password display.
-  TPasswordType SelectedType() const;
-  void rbPasswordTypeClick(QObject* Sender);
-  void btnPasswordClick();
-  void GeneratePassword();
-  void lbPagesClick();
-  void ShowPage(int Page);
-
-  // --- Inventory lists.
-  void EnsureStoryItem(std::uint16_t Id);
-  void btnInventoryEdit(QObject* Sender);
-  void lbInventoryItemsDblClick(QObject* Sender);
-
-  // --- Data sources, validity and defaults.
-  void RefreshDataSource(bool Rebuild);
-  void lbSaveSlotsClick();
-  void ShowValidity();
-  void mFileLoadClipboardClick(QObject* Sender);
-  void DecodePasswordText();
-  void mDefaultsClick(QObject* Sender);
-  void LoadDefaultPassword(const QString& Text);
-  void mPasswordCheckClick();
-
-  // --- Files and clipboard.
-  void mFileLoadSavegameClick();
-  void mFileLoadDatafileClick();
-  void mFileSavePwdDataClick();
-  void mFileSaveTilesClick();
-  void mPasswordClipboardClick();
-
-  // --- Menu items of this window itself.
-  void mFileExitClick();
-  void mAboutClick();
-  void mPasswordImportClick() {}
-  void mPasswordPrintClick() {}
-
- protected:
-  void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  // Construction (main.cpp).
-  void CreateMenus();
-  void CreateMainTab();
-  void CreateDjinnTab();
-  void CreateCharactersTab();
-  void CreateItemsTab();
-  void CreateMiscTab();
-  void ConnectHandlers();
-  void FormCreate();
-  void FormShow();
-
-  // Keys (MainKeys.cpp).
-  void GuardKeys();
-  bool IsMenuShortcut(const QKeyEvent* key) const;
-
-  // Record and controls (MainData.cpp).
-  void DjinnToControls();
-  void ControlsToDjinn();
-  void StatsToControls();
-  void ControlsToStats();
-  void MiscToControls();
-  void ControlsToMisc();
-
-  // Inventory lists (MainInventory.cpp).
-  void ItemsToControls();
-  void ControlsToItems();
-  int InventoryOwner(QObject* Sender) const;
-
-  // Password pages (MainPassword.cpp).
-  void RebuildPageList(int pages);
-
-  // Source list and password type (MainSources.cpp).
-  void AddSourceEntry(const QString& text, std::int32_t tag);
-  void MarkSourceList(const QString& text);
-  void ResetSourceListFont();
-  void SelectType(TPasswordType type);
-  void UpdateGroupCaptions();
-
-  Platform& platform_;
 };
 
 }  // namespace velmara

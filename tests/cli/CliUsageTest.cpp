@@ -18,6 +18,8 @@ TEST(CliUsage, MalformedCommandLinesExitWithStatus2AndTheUsage) {
       {{}, "a command is required"},
       {{"frobnicate"}, "unknown command 'frobnicate'"},
       {{"frobnicate", "party.dat"}, "unknown command 'frobnicate'"},
+      {{"frobnicate", "--help"}, "unknown command 'frobnicate'"},
+      {{"frobnicate", "--version"}, "unknown command 'frobnicate'"},
       {{"--frobnicate"}, "unknown option '--frobnicate'"},
       {{"encode", "--no-such-option"}, "unknown option '--no-such-option'"},
       {{"show", "--jsn"}, "unknown option '--jsn'"},  // named before the missing FILE

@@ -48,10 +48,10 @@ check() {
 }
 
 #     command line                              words offered
-check "velmara-pw "                             "decode encode extract repair show slots tiles"
+check "velmara-pw "                             "decode encode extract repair sheet show slots tiles"
 check "velmara-pw re"                           "repair"
 check "velmara-pw -"                            "--help --version"
-check "velmara-pw encode --"                    "-- --groups --help --type"
+check "velmara-pw encode --"                    "-- --groups --help --raw --type"
 check "velmara-pw decode -"                     "-- --base --help --output --type -o"
 check "velmara-pw repair --"                    "-- --help --json --max --type"
 check "velmara-pw extract game.sav -"           "-- --block --help --output -o"

@@ -43,7 +43,8 @@ class ApplicationTest : public QObject {
   explicit ApplicationTest(ScriptedPlatform& scripted) : platform(scripted) {}
 
  private slots:
-  void init() { platform = ScriptedPlatform(); }
+  void init() { platform.reset(); }
+  void cleanup() { QVERIFY2(platform.allAnswered(), qPrintable(platform.describeLeftovers())); }
 
   // The window class is the plain program name and the desktop file name a
   // reverse-DNS id; the title with the by-line is the display name.
@@ -83,8 +84,10 @@ class ApplicationTest : public QObject {
     TfmMain window(platform);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto* failing = new FailingControl(standard, window.tsMain);
+    auto* failing =
+        new FailingControl(standard, window.findChild<QWidget*>(QStringLiteral("tsMain")));
 
+    platform.expectBox(ScriptedPlatform::BoxKind::Error, shown);
     QCoreApplication::postEvent(failing, new QEvent(FailingControl::kFail));
     QTRY_COMPARE(failing->reached, 1);
     QTRY_COMPARE(platform.texts(ScriptedPlatform::BoxKind::Error), QStringList{shown});
@@ -92,8 +95,9 @@ class ApplicationTest : public QObject {
     // The program goes on: the window still answers its controls, and a
     // second failure is reported as the first was.
     QVERIFY(window.isVisible());
-    QTest::mouseClick(window.rbSilver, Qt::LeftButton);
-    QCOMPARE(window.PasswordText.size(), 61);
+    QTest::mouseClick(window.findChild<QRadioButton*>(QStringLiteral("rbSilver")), Qt::LeftButton);
+    QCOMPARE(window.Workflow().PasswordText().size(), std::size_t{61});
+    platform.expectBox(ScriptedPlatform::BoxKind::Error, shown);
     QCoreApplication::postEvent(failing, new QEvent(FailingControl::kFail));
     QTRY_COMPARE(platform.texts(ScriptedPlatform::BoxKind::Error).size(), 2);
     QCOMPARE(failing->reached, 2);

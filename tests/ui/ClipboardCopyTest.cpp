@@ -54,7 +54,7 @@ class ClipboardCopyTest : public MainWindowTest {
     QFETCH(bool, finalLineEnd);
     ui.click(typeButton);
     ui.trigger(QStringLiteral("mPasswordClipboard"));
-    const QString password = ui.window->PasswordText;
+    const QString password = ui.password();
     QVERIFY(ui.platform.clipboardHoldsText);
     QCOMPARE(ui.platform.clipboard, PageLayout(password, finalLineEnd));
     QCOMPARE(ui.platform.clipboard.count(QStringLiteral("\r\n")) + (finalLineEnd ? 0 : 1), lines);
@@ -64,7 +64,7 @@ class ClipboardCopyTest : public MainWindowTest {
   void bronzeCopyExactly() {
     ui.click(QStringLiteral("rbBronze"));
     ui.trigger(QStringLiteral("mPasswordClipboard"));
-    const QString p = ui.window->PasswordText;
+    const QString p = ui.password();
     QCOMPARE(ui.platform.clipboard, p.mid(0, 5) + u' ' + p.mid(5, 5) + QStringLiteral("\r\n") +
                                         p.mid(10, 5) + u' ' + p.mid(15, 1) +
                                         QStringLiteral("\r\n"));
@@ -73,15 +73,13 @@ class ClipboardCopyTest : public MainWindowTest {
   void copyRebuildsFromTheControlsFirst() {
     ui.type(QStringLiteral("eGaretLevel"), QStringLiteral("77"));
     ui.trigger(QStringLiteral("mPasswordClipboard"));
-    QCOMPARE(ui.window->Data.Characters[1].Level, std::uint8_t{77});
-    QCOMPARE(CleanPasswordText(ui.platform.clipboard), Encoded(ptGold, ui.window->Data));
+    QCOMPARE(ui.data().Characters[1].Level, std::uint8_t{77});
+    QCOMPARE(CleanPasswordText(ui.platform.clipboard), Encoded(ptGold, ui.data()));
   }
 
   void copyWhileInvalidCopiesTheLastText() {
-    ui.platform.clipboardHoldsText = true;
-    ui.platform.clipboard = QStringLiteral("ABCDEFG");
-    ui.trigger(QStringLiteral("mFileLoadClipboard"));
-    QVERIFY(!ui.window->DataValid);
+    ui.paste(QStringLiteral("ABCDEFG"), ScriptedPlatform::kOkButton);
+    QVERIFY(!ui.valid());
     ui.platform.clipboard.clear();
     ui.trigger(QStringLiteral("mPasswordClipboard"));
     QCOMPARE(ui.platform.clipboard, QStringLiteral("ABCDE FG\r\n"));
@@ -97,14 +95,14 @@ class ClipboardCopyTest : public MainWindowTest {
   void copyPastesBackAsTheSamePassword() {
     QFETCH(QString, typeButton);
     ui.click(typeButton);
-    const QString password = ui.window->PasswordText;
+    const QString password = ui.password();
     ui.trigger(QStringLiteral("mPasswordClipboard"));
     ui.click(typeButton == u"rbGold" ? QStringLiteral("rbBronze") : QStringLiteral("rbGold"));
 
     ui.trigger(QStringLiteral("mFileLoadClipboard"));
-    QCOMPARE(ui.window->PasswordText, password);
+    QCOMPARE(ui.password(), password);
     QVERIFY(ui.find<QRadioButton>(typeButton)->isChecked());
-    QVERIFY(ui.window->DataValid);
+    QVERIFY(ui.valid());
     QCOMPARE(ui.shownPassword(), password);
   }
 
@@ -113,7 +111,7 @@ class ClipboardCopyTest : public MainWindowTest {
       QSKIP("this platform does not activate windows, so no shortcut can reach one");
     QVERIFY(TabTo(ui.list(QStringLiteral("lbPages"))));
     QVERIFY(PressKey(Qt::Key_C, Qt::ControlModifier));
-    QCOMPARE(ui.platform.clipboard, PageLayout(ui.window->PasswordText, true));
+    QCOMPARE(ui.platform.clipboard, PageLayout(ui.password(), true));
   }
 };
 

@@ -26,6 +26,9 @@ unsigned FieldOf(const TCharacterRecord& character, const QString& field) {
 std::uint8_t& RecordByte(TPasswordData& data, int offset) {
   return reinterpret_cast<std::uint8_t*>(&data)[offset];
 }
+std::uint8_t RecordByte(const TPasswordData& data, int offset) {
+  return reinterpret_cast<const std::uint8_t*>(&data)[offset];
+}
 
 const char* const kCharacters[] = {"Isaac", "Garet", "Ivan", "Mia"};
 
@@ -74,12 +77,12 @@ class DataControlsTest : public MainWindowTest {
     QFETCH(QString, typed);
     QFETCH(unsigned, stored);
     const QString name = QStringLiteral("e") + QString::fromLatin1(kCharacters[character]) + field;
-    const TPasswordData before = ui.window->Data;
+    const TPasswordData before = ui.data();
 
     ui.type(name, typed);
     ui.refresh();
 
-    QCOMPARE(FieldOf(ui.window->Data.Characters[character], field), stored);
+    QCOMPARE(FieldOf(ui.data().Characters[character], field), stored);
     QCOMPARE(ui.edit(name)->text(), QString::number(stored));
     // Nothing else of the record moved.
     TPasswordData expected = before;
@@ -91,7 +94,7 @@ class DataControlsTest : public MainWindowTest {
     if (field == u"Defense") target.Defense = static_cast<std::uint16_t>(stored);
     if (field == u"Agility") target.Agility = static_cast<std::uint16_t>(stored);
     if (field == u"Luck") target.Luck = static_cast<std::uint8_t>(stored);
-    QCOMPARE(Bytes(ui.window->Data), Bytes(expected));
+    QCOMPARE(Bytes(ui.data()), Bytes(expected));
     QVERIFY(ui.platform.boxes.empty());
   }
 
@@ -112,19 +115,21 @@ class DataControlsTest : public MainWindowTest {
     QFETCH(std::uint32_t, stored);
     ui.type(QStringLiteral("eCoins"), typed);
     ui.refresh();
-    QCOMPARE(ui.window->Data.Coins, stored);
+    QCOMPARE(ui.data().Coins, stored);
     QCOMPARE(ui.edit(QStringLiteral("eCoins"))->text(), QString::number(stored));
   }
 
+  // Only a Gold password carries the coins: under Silver the disabled edit
+  // takes no typing, and it shows what the record holds.
   void coinsUntouchedUnlessGold() {
-    const std::uint32_t coins = ui.window->Data.Coins;
+    const std::uint32_t coins = ui.data().Coins;
     ui.click(QStringLiteral("rbSilver"));
     QLineEdit* edit = ui.edit(QStringLiteral("eCoins"));
     QVERIFY(!edit->isEnabled());
-    edit->setText(QStringLiteral("7"));  // a disabled edit takes no typing
+    QTest::keyClicks(edit, QStringLiteral("7"));
     ui.refresh();
-    QCOMPARE(ui.window->Data.Coins, coins);
-    QCOMPARE(edit->text(), QStringLiteral("7"));
+    QCOMPARE(ui.data().Coins, coins);
+    QCOMPARE(edit->text(), QString::number(coins));
   }
 
   void bronzeDisablesOnlyStatistics() {
@@ -145,15 +150,15 @@ class DataControlsTest : public MainWindowTest {
   }
 
   void bronzeKeepsStatisticsLastShown() {
-    const TPasswordData before = ui.window->Data;
+    const TPasswordData before = ui.data();
     ui.click(QStringLiteral("rbBronze"));
     ui.refresh();
-    QCOMPARE(ui.window->Data.Characters[2].HP, before.Characters[2].HP);
+    QCOMPARE(ui.data().Characters[2].HP, before.Characters[2].HP);
     QCOMPARE(ui.edit(QStringLiteral("eIvanHP"))->text(), QString::number(before.Characters[2].HP));
   }
 
   void djinnMoveToTheirElementsCharacter() {
-    TPasswordData data = ui.window->Data;
+    TPasswordData data = ui.data();
     for (TCharacterRecord& character : data.Characters)
       for (std::uint32_t& word : character.Djinn) word = 0;
     data.Characters[1].Djinn[0] = 1u << 0;  // Garet holds Flint (Venus)
@@ -168,7 +173,7 @@ class DataControlsTest : public MainWindowTest {
     QVERIFY(MainWindowHarness::isChecked(mars, 4));
 
     ui.refresh();
-    const TPasswordData& after = ui.window->Data;
+    const TPasswordData& after = ui.data();
     QCOMPARE(after.Characters[0].Djinn[0], 1u);
     QCOMPARE(after.Characters[1].Djinn[0], 0u);
     QCOMPARE(after.Characters[2].Djinn[2], 1u << 4);
@@ -176,7 +181,7 @@ class DataControlsTest : public MainWindowTest {
   }
 
   void selectAllChecksEveryDjinn() {
-    TPasswordData data = ui.window->Data;
+    TPasswordData data = ui.data();
     for (TCharacterRecord& character : data.Characters)
       for (std::uint32_t& word : character.Djinn) word = 0;
     ui.load(data);
@@ -188,14 +193,14 @@ class DataControlsTest : public MainWindowTest {
       for (int d = 0; d < 7; ++d) QVERIFY(MainWindowHarness::isChecked(list, d));
     }
     // The record takes them only at the next refresh.
-    QCOMPARE(ui.window->Data.Characters[0].Djinn[0], 0u);
+    QCOMPARE(ui.data().Characters[0].Djinn[0], 0u);
 
     MainWindowHarness::toggleRow(ui.list(QStringLiteral("clbMars")), 2);  // Corona
     ui.refresh();
     for (int c = 0; c < 4; ++c)
       for (int e = 0; e < 4; ++e) {
         const std::uint32_t expected = c != e ? 0u : e == 2 ? 0x7Fu & ~(1u << 2) : 0x7Fu;
-        QCOMPARE(ui.window->Data.Characters[c].Djinn[e], expected);
+        QCOMPARE(ui.data().Characters[c].Djinn[e], expected);
       }
   }
 
@@ -220,7 +225,7 @@ class DataControlsTest : public MainWindowTest {
     QFETCH(int, bit);
     QFETCH(int, neighbours);
     const auto others = static_cast<std::uint8_t>(neighbours & ~(1 << bit));
-    TPasswordData data = ui.window->Data;
+    TPasswordData data = ui.data();
     RecordByte(data, byte) = others;
     ui.load(data);
     QListWidget* list = ui.list(QStringLiteral("clbSidequest"));
@@ -229,11 +234,11 @@ class DataControlsTest : public MainWindowTest {
 
     MainWindowHarness::toggleRow(list, quest);
     ui.refresh();
-    QCOMPARE(int(RecordByte(ui.window->Data, byte)), others | (1 << bit));
+    QCOMPARE(int(RecordByte(ui.data(), byte)), others | (1 << bit));
 
     MainWindowHarness::toggleRow(list, quest);
     ui.refresh();
-    QCOMPARE(int(RecordByte(ui.window->Data, byte)), int(others));
+    QCOMPARE(int(RecordByte(ui.data(), byte)), int(others));
   }
 };
 

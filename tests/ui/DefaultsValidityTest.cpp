@@ -33,14 +33,12 @@ class DefaultsValidityTest : public MainWindowTest {
   QListWidget* sources() const { return ui.list(QStringLiteral("lbSaveSlots")); }
   QString status() const { return ui.find<QLabel>(QStringLiteral("lblStatus"))->text(); }
 
-  void paste(const QString& text) {
-    ui.platform.clipboardHoldsText = true;
-    ui.platform.clipboard = text;
-    ui.trigger(QStringLiteral("mFileLoadClipboard"));
-  }
+  void paste(const QString& text) { ui.paste(text); }
+  // Text that fails to load: its box is answered with OK.
+  void pasteFailing(const QString& text) { ui.paste(text, ScriptedPlatform::kOkButton); }
 
   void verifyValidState() const {
-    QVERIFY(ui.window->DataValid);
+    QVERIFY(ui.valid());
     QVERIFY(tabs()->isEnabled());
     for (int i = 0; i < tabs()->count(); ++i) QVERIFY(tabs()->isTabVisible(i));
     QCOMPARE(status(), kValidStatus);
@@ -49,7 +47,7 @@ class DefaultsValidityTest : public MainWindowTest {
   }
 
   void verifyInvalidState() const {
-    QVERIFY(!ui.window->DataValid);
+    QVERIFY(!ui.valid());
     QVERIFY(!tabs()->isEnabled());
     QCOMPARE(tabs()->currentIndex(), 0);
     QVERIFY(tabs()->isTabVisible(0));
@@ -89,9 +87,9 @@ class DefaultsValidityTest : public MainWindowTest {
     const QString text = DefaultPassword(static_cast<DefaultParty>(party));
     const TPasswordData expected = Decoded(ptGold, kDefaultPasswords[party]);
     QVERIFY(ui.find<QRadioButton>(QStringLiteral("rbGold"))->isChecked());
-    QCOMPARE(ui.window->PasswordText, text);
-    QCOMPARE(Bytes(ui.window->Data), Bytes(expected));
-    QCOMPARE(ui.window->DataSource, dsPasswordText);
+    QCOMPARE(ui.password(), text);
+    QCOMPARE(Bytes(ui.data()), Bytes(expected));
+    QCOMPARE(ui.workflow().DataSource(), dsPasswordText);
     QCOMPARE(MainWindowHarness::rows(sources()), QStringList{QStringLiteral("（密码文件）")});
     QCOMPARE(ui.pageEntries().size(), 6);
     QCOMPARE(ui.memoLines().first(), text.left(5) + QStringLiteral("  ") + text.mid(5, 5));
@@ -103,16 +101,16 @@ class DefaultsValidityTest : public MainWindowTest {
   void defaultAnsweredNoChangesNothing() {
     ui.click(QStringLiteral("rbSilver"));
     ui.type(QStringLiteral("eIsaacLevel"), QStringLiteral("5"));
-    const QByteArray data = Bytes(ui.window->Data);
-    const QString password = ui.window->PasswordText;
+    const QByteArray data = Bytes(ui.data());
+    const QString password = ui.password();
     const QStringList memo = ui.memoLines();
 
     ui.platform.answerConfirm(false);
     ui.trigger(QStringLiteral("mDefaultsHigh"));
 
     QCOMPARE(ui.platform.texts(ScriptedPlatform::BoxKind::Confirm), QStringList{kQuestion});
-    QCOMPARE(Bytes(ui.window->Data), data);
-    QCOMPARE(ui.window->PasswordText, password);
+    QCOMPARE(Bytes(ui.data()), data);
+    QCOMPARE(ui.password(), password);
     QCOMPARE(ui.memoLines(), memo);
     QVERIFY(ui.find<QRadioButton>(QStringLiteral("rbSilver"))->isChecked());
     QCOMPARE(ui.edit(QStringLiteral("eIsaacLevel"))->text(), QStringLiteral("5"));
@@ -127,14 +125,14 @@ class DefaultsValidityTest : public MainWindowTest {
 
   void defaultFromInvalidState() {
     QFETCH(bool, yes);
-    paste(QStringLiteral("ABCDE"));
+    pasteFailing(QStringLiteral("ABCDE"));
     verifyInvalidState();
 
     ui.platform.answerConfirm(yes);
     ui.trigger(QStringLiteral("mDefaultsHigh"));
     if (yes) {
       verifyValidState();
-      QCOMPARE(ui.window->PasswordText, DefaultPassword(kDefaultHigh));
+      QCOMPARE(ui.password(), DefaultPassword(kDefaultHigh));
       QCOMPARE(ui.pageEntries().size(), 6);
     } else {
       verifyInvalidState();
@@ -155,24 +153,30 @@ class DefaultsValidityTest : public MainWindowTest {
 
   void wrongLengthShowsUnusableMarker() {
     QFETCH(QString, text);
-    paste(text);
+    pasteFailing(text);
     verifyInvalidState();
     verifyMarker(QStringLiteral("（不可用的密码！）"));
-    QCOMPARE(ui.window->DataSource, dsPasswordText);
+    QCOMPARE(ui.workflow().DataSource(), dsPasswordText);
     QVERIFY(ui.pageEntries().isEmpty());
     QVERIFY(ui.memoLines().isEmpty());
-    QVERIFY(ui.platform.boxes.empty());
+    // A box says why, and offers the party before and the check dialog.
+    const QStringList boxes = ui.platform.texts(ScriptedPlatform::BoxKind::Choice);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.front().startsWith(QStringLiteral("Cannot import password:  The text has ")),
+             qPrintable(boxes.front()));
+    QCOMPARE(ui.platform.lastButtons(),
+             (QStringList{"回到之前的队伍(&B)", "检查并修复密码(&K)...", "OK"}));
   }
 
   void decoderMessageShownInABox() {
     // Sixteen alphabet characters that are no Bronze password.
-    paste(QStringLiteral("ABCDEFGHJKLMNPQR"));
-    const QStringList messages = ui.platform.texts(ScriptedPlatform::BoxKind::Message);
+    pasteFailing(QStringLiteral("ABCDEFGHJKLMNPQR"));
+    const QStringList messages = ui.platform.texts(ScriptedPlatform::BoxKind::Choice);
     QCOMPARE(messages.size(), 1);
     QVERIFY(!messages.first().isEmpty());
     verifyInvalidState();
     verifyMarker(QStringLiteral("(from invalid password!)"));
-    QCOMPARE(Bytes(ui.window->Data), Bytes(TPasswordData{}));
+    QCOMPARE(Bytes(ui.data()), Bytes(TPasswordData{}));
     QVERIFY(ui.find<QRadioButton>(QStringLiteral("rbBronze"))->isChecked());
   }
 
@@ -188,7 +192,7 @@ class DefaultsValidityTest : public MainWindowTest {
   void markerReadsWhole() {
     QFETCH(QString, text);
     QFETCH(QString, marker);
-    paste(text);
+    pasteFailing(text);
     verifyMarker(marker);
     QListWidget* list = sources();
     QTRY_COMPARE(list->horizontalScrollBar()->maximum(), 0);
@@ -211,12 +215,12 @@ class DefaultsValidityTest : public MainWindowTest {
   void characterOutsideTheBmpCountsOnce() {
     const QString text = QStringLiteral("ABCDEFGHJKLMNPQ") + QString::fromUcs4(U"\U0001F600", 1);
     QCOMPARE(text.size(), 17);
-    paste(text);
+    pasteFailing(text);
     QVERIFY(ui.find<QRadioButton>(QStringLiteral("rbBronze"))->isChecked());
     QCOMPARE(ui.pageEntries(), QStringList{"Page 1"});
     QCOMPARE(ui.memoLines(),
              (QStringList{"ABCDE  FGHJK", QStringLiteral("LMNPQ  ") + text.right(2)}));
-    QCOMPARE(ui.platform.texts(ScriptedPlatform::BoxKind::Message).size(), 1);
+    QCOMPARE(ui.platform.texts(ScriptedPlatform::BoxKind::Choice).size(), 1);
     verifyInvalidState();
   }
 
@@ -226,8 +230,8 @@ class DefaultsValidityTest : public MainWindowTest {
   void loneSurrogateIsNotAQuestionMark() {
     QString text = QStringLiteral("xu5?3k977$recgvh");  // the zero record as Bronze
     text[3] = QChar(0xD800);
-    paste(text);
-    QCOMPARE(ui.platform.texts(ScriptedPlatform::BoxKind::Message),
+    pasteFailing(text);
+    QCOMPARE(ui.platform.texts(ScriptedPlatform::BoxKind::Choice),
              QStringList{QStringLiteral("Cannot import password:  Invalid password character "
                                         "\"\uFFFD\" found.")});
     QCOMPARE(ui.memoLines().front(), QStringLiteral("xu5\uFFFD3  k977$"));
@@ -235,7 +239,7 @@ class DefaultsValidityTest : public MainWindowTest {
   }
 
   void nextValidLoadClearsTheMarker() {
-    paste(QStringLiteral("ABCDE"));
+    pasteFailing(QStringLiteral("ABCDE"));
     paste(DefaultPassword(kDefaultMiddle));
     verifyValidState();
     QCOMPARE(MainWindowHarness::rows(sources()), QStringList{QStringLiteral("（密码文件）")});
@@ -248,10 +252,10 @@ class DefaultsValidityTest : public MainWindowTest {
     QVERIFY(ui.find<QRadioButton>(QStringLiteral("rbSilver"))->isChecked());
     QVERIFY(!ui.find<QLabel>(QStringLiteral("lblTypeGold"))->isVisibleTo(ui.window.get()));
     QVERIFY(ui.find<QLabel>(QStringLiteral("lblTypeSilver"))->isVisibleTo(ui.window.get()));
-    QCOMPARE(ui.window->PasswordText, silver);
+    QCOMPARE(ui.password(), silver);
     QCOMPARE(ui.pageEntries(), (QStringList{"Page 1", "Page 2"}));
     QCOMPARE(ui.shownPassword(), silver);
-    QCOMPARE(Bytes(ui.window->Data), Bytes(Decoded(ptSilver, silver.toStdString())));
+    QCOMPARE(Bytes(ui.data()), Bytes(Decoded(ptSilver, silver.toStdString())));
     verifyValidState();
   }
 
@@ -260,8 +264,8 @@ class DefaultsValidityTest : public MainWindowTest {
   void pastedTextIsShownNotRemade() {
     QString silver = Encoded(ptSilver, Decoded(ptGold, kDefaultPasswords[kDefaultLow]));
     silver[20] = silver[20] == u'A' ? u'B' : u'A';
-    paste(silver);
-    QCOMPARE(ui.platform.texts(ScriptedPlatform::BoxKind::Message).size(), 1);
+    pasteFailing(silver);
+    QCOMPARE(ui.platform.texts(ScriptedPlatform::BoxKind::Choice).size(), 1);
     QVERIFY(ui.find<QRadioButton>(QStringLiteral("rbSilver"))->isChecked());
     QCOMPARE(ui.pageEntries(), (QStringList{"Page 1", "Page 2"}));
     QCOMPARE(ui.memoLines().join(QString()).remove(QStringLiteral("  ")), silver.left(50));
@@ -288,24 +292,25 @@ class DefaultsValidityTest : public MainWindowTest {
   void pastedLayoutImportsLikeTheBarePassword() {
     QFETCH(QString, text);
     paste(text);
-    QCOMPARE(ui.window->PasswordText, DefaultPassword(kDefaultMiddle));
-    QCOMPARE(Bytes(ui.window->Data), Bytes(Decoded(ptGold, kDefaultPasswords[kDefaultMiddle])));
+    QCOMPARE(ui.password(), DefaultPassword(kDefaultMiddle));
+    QCOMPARE(Bytes(ui.data()), Bytes(Decoded(ptGold, kDefaultPasswords[kDefaultMiddle])));
     verifyValidState();
   }
 
   void noClipboardTextChangesNothing() {
-    const QByteArray data = Bytes(ui.window->Data);
+    const QByteArray data = Bytes(ui.data());
     ui.platform.clipboardHoldsText = false;
+    ui.platform.expectBox(ScriptedPlatform::BoxKind::Information);
     ui.trigger(QStringLiteral("mFileLoadClipboard"));
     QCOMPARE(ui.platform.informationTexts(),
              QStringList{QStringLiteral("Cannot import password:  No text in clipboard.")});
-    QCOMPARE(Bytes(ui.window->Data), data);
+    QCOMPARE(Bytes(ui.data()), data);
     verifyValidState();
   }
 
   void validityDisplayLeavesTabsAloneWhenEnabled() {
     tabs()->setTabVisible(3, false);
-    ui.window->ShowValidity();
+    ui.refresh();  // draws the valid state again
     QVERIFY(!tabs()->isTabVisible(3));
   }
 
@@ -316,7 +321,7 @@ class DefaultsValidityTest : public MainWindowTest {
     const TPasswordData low = Decoded(ptGold, kDefaultPasswords[kDefaultLow]);
     QCOMPARE(ui.edit(QStringLiteral("eIsaacLevel"))->text(),
              QString::number(low.Characters[0].Level));
-    QCOMPARE(ui.window->PasswordText, Encoded(ptGold, low));
+    QCOMPARE(ui.password(), Encoded(ptGold, low));
     QVERIFY(sources()->isEnabled());
   }
 };

@@ -16,15 +16,12 @@
 #include "tests/ui/MainWindowHarness.h"
 #include "tests/ui/TestApplication.h"
 #include "tests/ui/TestSaves.h"
-#include "ui/ItemRoles.h"
 
 using namespace velmara;
 using namespace velmara::testing;
 
 namespace {
 
-const QString kCannotLoad = QStringLiteral(
-    "Can't load data from specified file.. it's probably in use by another program.");
 const QString kCannotSave =
     QStringLiteral("Can't save to specified file.. it's probably in use by another program.");
 
@@ -64,13 +61,6 @@ class FileMenuTest : public MainWindowTest {
     return titles;
   }
   static QStringList twice(const QStringList& names) { return names + names; }
-  QList<int> tags() const {
-    QList<int> result;
-    for (int i = 0; i < sources()->count(); ++i)
-      result << sources()->item(i)->data(kSourceTagRole).toInt();
-    return result;
-  }
-
   void loadSave(const QString& file) {
     ui.platform.answerOpen(file);
     ui.trigger(QStringLiteral("mFileLoadSavegame"));
@@ -88,17 +78,25 @@ class FileMenuTest : public MainWindowTest {
     ui.trigger(QStringLiteral("mFileSaveTiles"));
   }
   void makeInvalid() {
-    ui.platform.clipboardHoldsText = true;
-    ui.platform.clipboard = QStringLiteral("ABC");
-    ui.trigger(QStringLiteral("mFileLoadClipboard"));
-    QVERIFY(!ui.window->DataValid);
+    ui.paste(QStringLiteral("ABC"), ScriptedPlatform::kOkButton);
+    QVERIFY(!ui.valid());
+    ui.platform.clearRecords();
+  }
+  // The box of a failed load, answered with OK: its text and buttons.
+  void expectFailedLoad() { ui.platform.answerChoice(ScriptedPlatform::kOkButton); }
+  QString failedLoadText() const {
+    const QStringList texts = ui.platform.texts(ScriptedPlatform::BoxKind::Choice);
+    return texts.size() == 1 ? texts.front() : QStringLiteral("%1 boxes").arg(texts.size());
+  }
+  static QString cannotRead(const QString& name, const QString& reason) {
+    return QStringLiteral("Can't load data from \"%1\": %2.").arg(name, reason);
   }
   QString goodSave() const {
     return write(QStringLiteral("good.sav"),
                  SaveImage({{0, "Mia", 0, 0, blockParty0}, {1, "Mia", 1, 0, blockParty1}}));
   }
   void verifyInvalidDisplay() const {
-    QVERIFY(!ui.window->DataValid);
+    QVERIFY(!ui.valid());
     QVERIFY(!tabs()->isEnabled());
     for (int i = 1; i < tabs()->count(); ++i) QVERIFY(!tabs()->isTabVisible(i));
   }
@@ -110,8 +108,7 @@ class FileMenuTest : public MainWindowTest {
     ui.open();
   }
   void cleanup() {
-    QVERIFY2(ui.platform.allAnswered(), qPrintable(ui.platform.describeLeftovers()));
-    ui.close();
+    verifyAndClose();
     if (folder)
       QFile::setPermissions(folder->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     folder.reset();
@@ -149,7 +146,7 @@ class FileMenuTest : public MainWindowTest {
     QFETCH(QString, filter);
     QFETCH(QString, suffix);
     QFETCH(bool, confirmOverwrite);
-    const QByteArray data = Bytes(ui.window->Data);
+    const QByteArray data = Bytes(ui.data());
     if (confirmOverwrite)
       ui.platform.answerSave(QString());
     else
@@ -163,8 +160,8 @@ class FileMenuTest : public MainWindowTest {
     QCOMPARE(request.defaultSuffix, suffix);
     QCOMPARE(request.confirmOverwrite, confirmOverwrite);
     // Cancelled: nothing loaded, nothing written, still valid.
-    QCOMPARE(Bytes(ui.window->Data), data);
-    QVERIFY(ui.window->DataValid);
+    QCOMPARE(Bytes(ui.data()), data);
+    QVERIFY(ui.valid());
     QVERIFY(QDir(folder->path()).isEmpty());
     QVERIFY(ui.platform.boxes.empty());
   }
@@ -188,34 +185,31 @@ class FileMenuTest : public MainWindowTest {
         {12, "Mia", 255},                          // slot number 255
     });
     const QString file = write(QStringLiteral("blocks.sav"), image);
-    const QString passwordBefore = ui.window->PasswordText;
-    const QStringList memoBefore = ui.memoLines();
     tabs()->setCurrentIndex(2);
 
     loadSave(file);
 
     QCOMPARE(MainWindowHarness::rows(sources()),
              (QStringList{"Mia", "Mia", "Sav（清空）", "AB", "~~~~~"}));
-    QCOMPARE(tags(), (QList<int>{0, 4096, 12288, 16384, 28672}));
     QCOMPARE(sources()->currentRow(), 0);
-    QCOMPARE(ui.window->DataSource, dsSaveFile);
-    QVERIFY(ui.window->DataValid);
-    QCOMPARE(Bytes(ui.window->Data), image.mid(16, 2608));
+    QCOMPARE(ui.workflow().DataSource(), dsSaveFile);
+    QVERIFY(ui.valid());
+    QCOMPARE(Bytes(ui.data()), image.mid(16, 2608));
     QCOMPARE(captions(), twice({"Ann", "Bo", "Cy", "Dee"}));
     QCOMPARE(ui.edit(QStringLiteral("eMiaHP"))->text(),
              QString::number(blockParty0.Characters[3].HP));
     QCOMPARE(tabs()->currentIndex(), 0);
-    // The password waits for the next refresh.
-    QCOMPARE(ui.window->PasswordText, passwordBefore);
-    QCOMPARE(ui.memoLines(), memoBefore);
+    // The loaded party's password is shown at once.
+    QCOMPARE(ui.password(), Encoded(ptGold, blockParty0));
+    QCOMPARE(ui.shownPassword(), ui.password());
   }
 
   void clickOnAnEntryLoadsThatBlock() {
     loadSave(goodSave());
     MainWindowHarness::clickRow(sources(), 1);
     QCOMPARE(captions(), twice({"Eve", "Fay", "Gus", "Hal"}));
-    QCOMPARE(ui.window->Data.Characters[0].Level, blockParty1.Characters[0].Level);
-    QCOMPARE(ui.window->PasswordText, Encoded(ptGold, blockParty1));
+    QCOMPARE(ui.data().Characters[0].Level, blockParty1.Characters[0].Level);
+    QCOMPARE(ui.password(), Encoded(ptGold, blockParty1));
     QCOMPARE(ui.shownPassword(), Encoded(ptGold, blockParty1));
     QVERIFY(sources()->isEnabled());
 
@@ -225,7 +219,7 @@ class FileMenuTest : public MainWindowTest {
     QCOMPARE(captions(), twice({"Ann", "Bo", "Cy", "Dee"}));
     QCOMPARE(ui.edit(QStringLiteral("eIsaacLevel"))->text(),
              QString::number(blockParty0.Characters[0].Level));
-    QCOMPARE(ui.window->PasswordText, Encoded(ptGold, blockParty0));
+    QCOMPARE(ui.password(), Encoded(ptGold, blockParty0));
   }
 
   void saveWithoutUsableBlockIsInvalid_data() {
@@ -242,11 +236,23 @@ class FileMenuTest : public MainWindowTest {
     std::vector<Block> blocks;
     if (wellFormedBlocks) blocks = {{0, "Mia", 0, 0, blockParty0}, {1, "Ivan", 0}};
     loadSave(goodSave());
+    expectFailedLoad();
     loadSave(write(QStringLiteral("short.sav"), SaveImage(blocks, size)));
     QCOMPARE(sources()->count(), 0);
     QCOMPARE(captions(), twice({"Isaac", "Garet", "Ivan", "Mia"}));
     verifyInvalidDisplay();
-    QVERIFY(ui.platform.boxes.empty());
+    // The box says why, and offers the party loaded before.
+    QCOMPARE(failedLoadText(),
+             size < kImageSize
+                 ? QStringLiteral("\"short.sav\" is no battery save: it is %1 bytes long, and a "
+                                  "battery save is 65,536 bytes.")
+                       .arg(size)
+                 : QStringLiteral("\"short.sav\" holds no usable save block."));
+    QCOMPARE(ui.platform.lastButtons(),
+             (QStringList{QStringLiteral("回到之前的队伍(&B)"), QStringLiteral("OK")}));
+    // No password belongs to the failed load.
+    QVERIFY(ui.password().isEmpty());
+    QVERIFY(ui.memoLines().isEmpty());
   }
 
   void longerSaveIsAccepted() {
@@ -254,22 +260,28 @@ class FileMenuTest : public MainWindowTest {
     image.append(QByteArray(4464, '\x55'));
     loadSave(write(QStringLiteral("long.sav"), image));
     QCOMPARE(MainWindowHarness::rows(sources()), QStringList{"Tail"});
-    QCOMPARE(tags(), QList<int>{61440});
-    QVERIFY(ui.window->DataValid);
+    QVERIFY(ui.valid());
     QCOMPARE(captions(), twice({"Eve", "Fay", "Gus", "Hal"}));
   }
 
   void unreadableSaveEmptiesTheList_data() {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("missing file") << "missing";
-    QTest::newRow("directory") << "directory";
-    QTest::newRow("fifo") << "fifo";
-    QTest::newRow("device") << "device";
-    QTest::newRow("no read permission") << "unreadable";
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing file") << "missing"
+                                  << "No such file or directory";
+    QTest::newRow("directory") << "directory"
+                               << "Is a directory";
+    QTest::newRow("fifo") << "fifo"
+                          << "Not a regular file";
+    QTest::newRow("device") << "device"
+                            << "Not a regular file";
+    QTest::newRow("no read permission") << "unreadable"
+                                        << "Permission denied";
   }
 
   void unreadableSaveEmptiesTheList() {
     QFETCH(QString, kind);
+    QFETCH(QString, reason);
     QString target = path(QStringLiteral("target.sav"));
     if (kind == u"directory") {
       QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("target.sav")));
@@ -290,13 +302,13 @@ class FileMenuTest : public MainWindowTest {
       // hold the window until one came.
       test::FifoWaitRelease release(QFile::encodeName(target).toStdString(),
                                     test::FifoWaitRelease::Side::Reader);
+      expectFailedLoad();
       loadSave(target);
       QVERIFY2(!release.stop(), "the load waited for a writer");
     }
     QCOMPARE(sources()->count(), 0);
-    QVERIFY(ui.window->SaveImage.isEmpty());
     verifyInvalidDisplay();
-    QVERIFY(ui.platform.boxes.empty());
+    QCOMPARE(failedLoadText(), cannotRead(QFileInfo(target).fileName(), reason));
   }
 
   // --- Password data files.
@@ -319,21 +331,19 @@ class FileMenuTest : public MainWindowTest {
     saveData(file);
     const QByteArray saved = read(file);
     QCOMPARE(saved.size(), 2608);
-    QCOMPARE(saved, Bytes(ui.window->Data));
-    QCOMPARE(ui.window->Data.Characters[0].Level, std::uint8_t{61});
-    const QString password = ui.window->PasswordText;
+    QCOMPARE(saved, Bytes(ui.data()));
+    QCOMPARE(ui.data().Characters[0].Level, std::uint8_t{61});
+    const QString password = ui.password();
 
     ui.type(QStringLiteral("eIsaacLevel"), QStringLiteral("7"));
     ui.refresh();
     loadData(file);
-    QCOMPARE(Bytes(ui.window->Data), saved);
-    QCOMPARE(ui.window->PasswordText, password);  // the type stays as it was
+    QCOMPARE(Bytes(ui.data()), saved);
+    QCOMPARE(ui.password(), password);  // the type stays as it was
     QVERIFY(ui.find<QRadioButton>(typeButton)->isChecked());
     QCOMPARE(MainWindowHarness::rows(sources()), QStringList{QStringLiteral("（数据文件）")});
-    QCOMPARE(tags(), QList<int>{-1});
     QCOMPARE(captions(), twice({"Eve", "Fay", "Gus", "Hal"}));
-    QCOMPARE(ui.window->DataSource, dsDataFile);
-    QVERIFY(ui.window->SaveImage.isEmpty());
+    QCOMPARE(ui.workflow().DataSource(), dsDataFile);
 
     // Saving again writes the same bytes.
     saveData(path(QStringLiteral("again.dat")));
@@ -357,39 +367,49 @@ class FileMenuTest : public MainWindowTest {
     QFETCH(bool, valid);
     const QByteArray block = SaveImage({{0, "Mia", 0, 0, blockParty1}}).left(kBlockSize);
     loadSave(goodSave());
-    const QByteArray before = Bytes(ui.window->Data);
+    const QByteArray before = Bytes(ui.data());
 
+    if (!valid) expectFailedLoad();
     loadData(write(QStringLiteral("cut.dat"), block.mid(from, size)));
 
-    QCOMPARE(ui.window->DataSource, dsDataFile);
+    QCOMPARE(ui.workflow().DataSource(), dsDataFile);
     QCOMPARE(MainWindowHarness::rows(sources()), QStringList{QStringLiteral("（数据文件）")});
-    QVERIFY(ui.window->SaveImage.isEmpty());
-    QCOMPARE(ui.window->DataValid, valid);
+    QCOMPARE(ui.valid(), valid);
     if (valid) {
-      QCOMPARE(Bytes(ui.window->Data), block.mid(16, 2608));
+      QCOMPARE(Bytes(ui.data()), block.mid(16, 2608));
       QCOMPARE(captions(), twice({"Eve", "Fay", "Gus", "Hal"}));
-      QCOMPARE(ui.window->PasswordText, Encoded(ptGold, blockParty1));
+      QCOMPARE(ui.password(), Encoded(ptGold, blockParty1));
     } else {
-      QCOMPARE(Bytes(ui.window->Data), before);
+      QCOMPARE(Bytes(ui.data()), before);
       verifyInvalidDisplay();
       QVERIFY(ui.pageEntries().isEmpty());
+      QCOMPARE(failedLoadText(),
+               QStringLiteral("\"cut.dat\" is no password data file: it is %1 bytes long, and a "
+                              "password data file is exactly 2,608 bytes.")
+                   .arg(size));
       // A later valid load brings every tab back.
       loadData(write(QStringLiteral("good.dat"), block.mid(16, 2608)));
-      QVERIFY(ui.window->DataValid);
+      QVERIFY(ui.valid());
       for (int i = 0; i < tabs()->count(); ++i) QVERIFY(tabs()->isTabVisible(i));
     }
   }
 
   void unreadableDataFileChangesNothing_data() {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("missing file") << "missing";
-    QTest::newRow("directory") << "directory";
-    QTest::newRow("device") << "device";
-    QTest::newRow("no read permission") << "unreadable";
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing file") << "missing"
+                                  << "No such file or directory";
+    QTest::newRow("directory") << "directory"
+                               << "Is a directory";
+    QTest::newRow("device") << "device"
+                            << "Not a regular file";
+    QTest::newRow("no read permission") << "unreadable"
+                                        << "Permission denied";
   }
 
   void unreadableDataFileChangesNothing() {
     QFETCH(QString, kind);
+    QFETCH(QString, reason);
     QString target = path(QStringLiteral("target.dat"));
     if (kind == u"directory") {
       QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("target.dat")));
@@ -401,19 +421,25 @@ class FileMenuTest : public MainWindowTest {
       QFile::setPermissions(target, QFile::WriteOwner);
     }
     loadSave(goodSave());
-    const QByteArray before = Bytes(ui.window->Data);
+    const QByteArray before = Bytes(ui.data());
 
+    expectFailedLoad();
     loadData(target);
 
-    QCOMPARE(ui.platform.informationTexts(), QStringList{kCannotLoad});
-    QCOMPARE(Bytes(ui.window->Data), before);
+    // The box names the file and the system's reason; the party stays, so
+    // there is nothing to go back to.
+    QCOMPARE(failedLoadText(), cannotRead(QFileInfo(target).fileName(), reason));
+    QCOMPARE(ui.platform.lastButtons(), QStringList{QStringLiteral("OK")});
+    QCOMPARE(Bytes(ui.data()), before);
     QCOMPARE(MainWindowHarness::rows(sources()), (QStringList{"Mia", "Mia"}));
-    QCOMPARE(ui.window->DataSource, dsSaveFile);
-    QVERIFY(ui.window->DataValid);
+    QCOMPARE(ui.workflow().DataSource(), dsSaveFile);
+    QVERIFY(ui.valid());
   }
 
   void savingInvalidDataIsRefused() {
     makeInvalid();
+    ui.platform.expectBox(ScriptedPlatform::BoxKind::Warning,
+                          QStringLiteral("Cannot save data for invalid passwords."));
     ui.trigger(QStringLiteral("mFileSavePwdData"));
     QCOMPARE(ui.platform.texts(ScriptedPlatform::BoxKind::Warning),
              QStringList{QStringLiteral("Cannot save data for invalid passwords.")});
@@ -423,7 +449,7 @@ class FileMenuTest : public MainWindowTest {
   void cancelledSaveStillRefreshes() {
     ui.type(QStringLiteral("eGaretLevel"), QStringLiteral("44"));
     saveData(QString());
-    QCOMPARE(ui.window->Data.Characters[1].Level, std::uint8_t{44});
+    QCOMPARE(ui.data().Characters[1].Level, std::uint8_t{44});
     QVERIFY(QDir(folder->path()).isEmpty());
   }
 
@@ -454,12 +480,13 @@ class FileMenuTest : public MainWindowTest {
       QVERIFY(QFile::setPermissions(folder->path(), QFile::ReadOwner | QFile::ExeOwner));
       target = path(QStringLiteral("party.out"));
     }
-    const QByteArray data = Bytes(ui.window->Data);
+    const QByteArray data = Bytes(ui.data());
     ui.platform.answerSave(target);
+    ui.platform.expectBox(ScriptedPlatform::BoxKind::Information, kCannotSave);
     ui.trigger(menuItem);
     QCOMPARE(ui.platform.informationTexts(), QStringList{kCannotSave});
-    QCOMPARE(Bytes(ui.window->Data), data);
-    QVERIFY(ui.window->DataValid);
+    QCOMPARE(Bytes(ui.data()), data);
+    QVERIFY(ui.valid());
     QVERIFY(!QFileInfo(target).isFile());
   }
 
@@ -478,17 +505,19 @@ class FileMenuTest : public MainWindowTest {
     QCOMPARE(::mkfifo(native.constData(), 0600), 0);
     test::FifoWaitRelease release(native.toStdString(), test::FifoWaitRelease::Side::Writer);
     ui.platform.answerSave(target);
+    ui.platform.expectBox(ScriptedPlatform::BoxKind::Information, kCannotSave);
     ui.trigger(menuItem);
     QVERIFY2(!release.stop(), "the save waited for a reader");
     QCOMPARE(ui.platform.informationTexts(), QStringList{kCannotSave});
     QVERIFY(QFileInfo(target).exists() && !QFileInfo(target).isFile());
-    QVERIFY(ui.window->DataValid);
+    QVERIFY(ui.valid());
   }
 
   void failedSaveLeavesTheOldFile() {
     if (RunningAsRoot()) QSKIP("root writes into read-only folders");
     const QString target = write(QStringLiteral("old.dat"), "old contents");
     QVERIFY(QFile::setPermissions(folder->path(), QFile::ReadOwner | QFile::ExeOwner));
+    ui.platform.expectBox(ScriptedPlatform::BoxKind::Information, kCannotSave);
     saveData(target);
     QCOMPARE(ui.platform.informationTexts(), QStringList{kCannotSave});
     QCOMPARE(read(target), QByteArray("old contents"));
@@ -516,7 +545,7 @@ class FileMenuTest : public MainWindowTest {
 
     const QByteArray tiles = read(file);
     QCOMPARE(tiles.size(), 260);
-    QCOMPARE(ui.window->Data.Characters[0].Level, std::uint8_t{33});
+    QCOMPARE(ui.data().Characters[0].Level, std::uint8_t{33});
     QString text;
     for (int i = 0; i < 260; ++i) {
       const auto tile = static_cast<std::uint8_t>(tiles[i]);
@@ -527,8 +556,8 @@ class FileMenuTest : public MainWindowTest {
         QCOMPARE(tile, std::uint8_t{0});
       }
     }
-    QCOMPARE(text, ui.window->PasswordText);
-    QCOMPARE(text, Encoded(static_cast<TPasswordType>(type), ui.window->Data));
+    QCOMPARE(text, ui.password());
+    QCOMPARE(text, Encoded(static_cast<TPasswordType>(type), ui.data()));
   }
 
   void tilesOfInvalidData_data() {
@@ -540,7 +569,7 @@ class FileMenuTest : public MainWindowTest {
   void tilesOfInvalidData() {
     QFETCH(bool, yes);
     ui.click(QStringLiteral("rbSilver"));
-    const QString lastBuilt = ui.window->PasswordText;
+    const QString lastBuilt = ui.password();
     makeInvalid();
     ui.platform.answerConfirm(yes);
     const QString file = path(QStringLiteral("tiles.dmp"));

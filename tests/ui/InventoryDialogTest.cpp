@@ -155,7 +155,7 @@ class InventoryDialogTest : public QObject {
     mainList_ = new QListWidget(mainWindow_.get());
     SetUpInventoryList(mainList_);
     dialog_ = std::make_unique<TdlgInventory>(*platform_, names_, mainWindow_.get());
-    ApplicationPlatform().clearRecords();
+    ApplicationPlatform().reset();
   }
 
   void cleanup() {
@@ -164,7 +164,7 @@ class InventoryDialogTest : public QObject {
     mainWindow_.reset();
     const QString unexpectedErrors =
         ApplicationPlatform().texts(ScriptedPlatform::BoxKind::Error).join(QStringLiteral("; "));
-    ApplicationPlatform().clearRecords();
+    ApplicationPlatform().reset();
     QVERIFY2(platform_->allAnswered(), qPrintable(platform_->describeLeftovers()));
     QVERIFY2(unexpectedErrors.isEmpty(), qPrintable(unexpectedErrors));
   }
@@ -246,6 +246,7 @@ class InventoryDialogTest : public QObject {
 
   void openingWithoutListReportsErrorAndDisablesOK() {
     dialog_->InventoryList = nullptr;
+    platform_->expectBox(ScriptedPlatform::BoxKind::Error);
     dialog_->show();
     QCOMPARE(platform_->texts(ScriptedPlatform::BoxKind::Error),
              QStringList{QStringLiteral("No character inventory assigned.")});
@@ -257,6 +258,7 @@ class InventoryDialogTest : public QObject {
   void okWithoutListReportsErrorAndStaysOpen() {
     Open(Inventory({kLongSword}));
     dialog_->InventoryList = nullptr;
+    platform_->expectBox(ScriptedPlatform::BoxKind::Error);
     Press("btnOK");
     QCOMPARE(platform_->texts(ScriptedPlatform::BoxKind::Error),
              QStringList{QStringLiteral("No character inventory assigned.")});
@@ -531,6 +533,7 @@ class InventoryDialogTest : public QObject {
     Open(c.before, c.slot, c.type, c.character);
     if (c.item) ChooseItem(*c.item);
     const int itemRowBefore = SelectedRow(dialog_->lbItems);
+    if (!c.message.isEmpty()) platform_->expectBox(ScriptedPlatform::BoxKind::Information);
     Press(c.button);
 
     QCOMPARE(Words(dialog_->lbCharacter), c.after);
@@ -581,6 +584,7 @@ class InventoryDialogTest : public QObject {
     QFETCH(QString, message);
     Open(Inventory({kLongSword, Herbs(3)}), 1);
     platform_->answerPrompt(answer);
+    if (!message.isEmpty()) platform_->expectBox(ScriptedPlatform::BoxKind::Information);
     Press("btnQuantity");
 
     QCOMPARE(platform_->boxes.front().kind, ScriptedPlatform::BoxKind::Prompt);

@@ -28,7 +28,7 @@ int SlotHolding(const TCharacterRecord& character, std::uint16_t id) {
 class InventoryEditorFlowTest : public MainWindowTest {
   Q_OBJECT
 
-  TdlgInventory& editor() const { return *ui.window->dlgInventory; }
+  TdlgInventory& editor() const { return *ui.find<TdlgInventory>(QStringLiteral("dlgInventory")); }
   void press(const char* button) const {
     QTest::mouseClick(editor().findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
   }
@@ -42,8 +42,8 @@ class InventoryEditorFlowTest : public MainWindowTest {
 
  private slots:
   void herbsAddedForGaretReachTheGoldPassword() {
-    const int freeSlot = SlotHolding(ui.window->Data.Characters[kGaret], 0);
-    QVERIFY2(freeSlot >= 0 && SlotHolding(ui.window->Data.Characters[kGaret], kHerb) < 0,
+    const int freeSlot = SlotHolding(ui.data().Characters[kGaret], 0);
+    QVERIFY2(freeSlot >= 0 && SlotHolding(ui.data().Characters[kGaret], kHerb) < 0,
              "the start-up party must leave Garet room and no Herb");
     ui.platform.answerPrompt(QStringLiteral("5"));
     whileEditorIsOpen([&] {
@@ -55,6 +55,10 @@ class InventoryEditorFlowTest : public MainWindowTest {
     });
     ui.click(QStringLiteral("btnGaretItem"));
     QVERIFY(!editor().isVisible());
+    // The list shows the editor's rows; the record takes them at the next refresh.
+    QCOMPARE(ui.list(QStringLiteral("lbGaretItems"))->item(freeSlot)->text(),
+             QStringLiteral("Herb * 5"));
+    QCOMPARE(SlotHolding(ui.data().Characters[kGaret], kHerb), -1);
 
     ui.refresh();
     const TPasswordData decoded = Decoded(ptGold, ui.shownPassword().toStdString());

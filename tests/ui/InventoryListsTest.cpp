@@ -79,7 +79,7 @@ class InventoryListsTest : public MainWindowTest {
     QFETCH(int, slotWord);
     QFETCH(QString, text);
     ui.click(QStringLiteral("rbSilver"));  // no story items added
-    TPasswordData data = ui.window->Data;
+    TPasswordData data = ui.data();
     data.Characters[2].Items[9] = static_cast<std::uint16_t>(slotWord);
     ui.load(data);
     for (int c = 0; c < 4; ++c) QCOMPARE(list(c)->count(), 15);
@@ -87,7 +87,7 @@ class InventoryListsTest : public MainWindowTest {
     QCOMPARE(int(word(2, 9)), slotWord);
     // Read back unchanged at the next refresh.
     ui.refresh();
-    QCOMPARE(int(ui.window->Data.Characters[2].Items[9]), slotWord);
+    QCOMPARE(int(ui.data().Characters[2].Items[9]), slotWord);
   }
 
   // Isaac's slots are full; Garet has empty rows 5 and 7 onwards. Mars Star
@@ -104,7 +104,7 @@ class InventoryListsTest : public MainWindowTest {
     QFETCH(QString, typeButton);
     QFETCH(bool, added);
     ui.click(typeButton);
-    TPasswordData data = WithoutStoryItems(ui.window->Data);
+    TPasswordData data = WithoutStoryItems(ui.data());
     for (std::uint16_t& slot : data.Characters[0].Items) slot = 1;  // Long Sword
     for (int j = 0; j < 15; ++j) data.Characters[1].Items[j] = (j < 5 || j == 6) ? 2 : 0;
     ui.load(data);
@@ -117,38 +117,39 @@ class InventoryListsTest : public MainWindowTest {
     if (added) {
       QCOMPARE(list(1)->item(5)->text(), QStringLiteral("Mars Star"));
       QCOMPARE(list(1)->item(7)->text(), QStringLiteral("Black Orb"));
-      // The record holds them once the password is refreshed.
-      QCOMPARE(CountHolding(ui.window->Data, kMarsStar), 0);
     }
+    // The load made its password, so the record already holds what the lists show.
+    QCOMPARE(ui.data().Characters[1].Items[5], row5);
+    QCOMPARE(ui.data().Characters[1].Items[7], row7);
     ui.refresh();
-    QCOMPARE(ui.window->Data.Characters[1].Items[5], row5);
-    QCOMPARE(ui.window->Data.Characters[1].Items[7], row7);
+    QCOMPARE(ui.data().Characters[1].Items[5], row5);
+    QCOMPARE(ui.data().Characters[1].Items[7], row7);
     QVERIFY(ui.platform.boxes.empty());
   }
 
   void onlyTheMissingStoryItemIsAdded() {
-    TPasswordData data = WithoutStoryItems(ui.window->Data);
+    TPasswordData data = WithoutStoryItems(ui.data());
     data.Characters[3].Items[14] = kBlackOrb;
     ui.load(data);
     ui.refresh();
-    QCOMPARE(CountHolding(ui.window->Data, kMarsStar), 1);
-    QCOMPARE(CountHolding(ui.window->Data, kBlackOrb), 1);
-    QCOMPARE(ui.window->Data.Characters[3].Items[14], kBlackOrb);
+    QCOMPARE(CountHolding(ui.data(), kMarsStar), 1);
+    QCOMPARE(CountHolding(ui.data(), kBlackOrb), 1);
+    QCOMPARE(ui.data().Characters[3].Items[14], kBlackOrb);
   }
 
   void noRoomAddsNothingAndSaysNothing() {
-    TPasswordData data = ui.window->Data;
+    TPasswordData data = ui.data();
     for (TCharacterRecord& character : data.Characters)
       for (std::uint16_t& slot : character.Items) slot = kHerb;
     ui.load(data);
     ui.refresh();
-    QCOMPARE(CountHolding(ui.window->Data, kHerb), 60);
+    QCOMPARE(CountHolding(ui.data(), kHerb), 60);
     QVERIFY(ui.platform.boxes.empty());
   }
 
   void doubleClickOpensEditorOnThatRow() {
     EditorOpening opening;
-    ui.window->dlgInventory->installEventFilter(&opening);
+    ui.find<QDialog>(QStringLiteral("dlgInventory"))->installEventFilter(&opening);
     MainWindowHarness::doubleClickRow(list(2), 4);
     QTRY_COMPARE(opening.openings, 1);
     QCOMPARE(opening.list, list(2));
@@ -159,7 +160,7 @@ class InventoryListsTest : public MainWindowTest {
 
   void editButtonOpensEditorWithoutSelection() {
     EditorOpening opening;
-    ui.window->dlgInventory->installEventFilter(&opening);
+    ui.find<QDialog>(QStringLiteral("dlgInventory"))->installEventFilter(&opening);
     ui.click(QStringLiteral("rbSilver"));
     ui.click(QStringLiteral("btnGaretItem"));
     QTRY_COMPARE(opening.openings, 1);
@@ -167,14 +168,6 @@ class InventoryListsTest : public MainWindowTest {
     QCOMPARE(opening.characterName, QStringLiteral("Garet"));
     QCOMPARE(opening.startIndex, -1);
     QVERIFY(!opening.goldType);
-  }
-
-  void editedListReachesTheRecordAtRefresh() {
-    // As the editor writes back on OK: the rows of the handed list change.
-    SetRow(list(0)->item(14), QStringLiteral("Herb * 3"), MakeItemWord(kHerb, 3));
-    QCOMPARE(ui.window->Data.Characters[0].Items[14], std::uint16_t{0});
-    ui.refresh();
-    QCOMPARE(ui.window->Data.Characters[0].Items[14], MakeItemWord(kHerb, 3));
   }
 };
 

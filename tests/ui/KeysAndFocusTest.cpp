@@ -32,10 +32,13 @@ QPoint RowCenter(const QListWidget* list, int row) {
 
 }  // namespace
 
-class KeysAndFocusTest : public QObject {
+class KeysAndFocusTest : public MainWindowTest {
   Q_OBJECT
 
-  MainWindowHarness ui;
+ public:
+  KeysAndFocusTest() : MainWindowTest(/*activate=*/true) {}
+
+ private:
   std::unique_ptr<QTemporaryDir> folder;
 
   // The two blocks of the save that the source-list cases load.
@@ -67,7 +70,7 @@ class KeysAndFocusTest : public QObject {
     const TPasswordData& party = blockParty[row];
     QCOMPARE(isaacCaption(), blockIsaac[row]);
     QCOMPARE(isaacLevel(), QString::number(party.Characters[kIsaac].Level));
-    QCOMPARE(ui.window->PasswordText, Encoded(ptGold, party));
+    QCOMPARE(ui.password(), Encoded(ptGold, party));
     QCOMPARE(sources()->selectedItems(), QList<QListWidgetItem*>{sources()->item(row)});
   }
 
@@ -79,8 +82,7 @@ class KeysAndFocusTest : public QObject {
     QVERIFY2(Activate(ui.window.get()), "keys and focus need an active window");
   }
   void cleanup() {
-    QVERIFY2(ui.platform.allAnswered(), qPrintable(ui.platform.describeLeftovers()));
-    ui.close();
+    verifyAndClose();
     folder.reset();
   }
 
@@ -95,16 +97,16 @@ class KeysAndFocusTest : public QObject {
     QFETCH(bool, backwards);
     ui.typeByKeys(QStringLiteral("eIsaacLevel"), kTypedLevel);
     MainWindowHarness::clickTabOf(sources());
-    const QString password = ui.window->PasswordText;
+    const QString password = ui.password();
 
     QVERIFY(TabTo(sources(), backwards));
     QVERIFY(PressKey(Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier));
     QVERIFY(QApplication::focusWidget() != sources());
 
     QCOMPARE(isaacLevel(), kTypedLevel);
-    QCOMPARE(ui.window->PasswordText, password);
+    QCOMPARE(ui.password(), password);
     ui.refresh();
-    QCOMPARE(ui.window->Data.Characters[kIsaac].Level, std::uint8_t{50});
+    QCOMPARE(ui.data().Characters[kIsaac].Level, std::uint8_t{50});
   }
 
   void mouseChoiceLoadsWhatEndsSelected_data() {
@@ -219,8 +221,8 @@ class KeysAndFocusTest : public QObject {
     if (copies) {
       // Copied from the controls as they stand, the typed value included.
       QVERIFY(ui.platform.clipboardHoldsText);
-      QCOMPARE(CleanPasswordText(ui.platform.clipboard), ui.window->PasswordText);
-      QCOMPARE(ui.window->PasswordText, Encoded(ptGold, ui.window->Data));
+      QCOMPARE(CleanPasswordText(ui.platform.clipboard), ui.password());
+      QCOMPARE(ui.password(), Encoded(ptGold, ui.data()));
     } else {
       QVERIFY(!ui.platform.clipboardHoldsText);
       ui.refresh();

@@ -22,7 +22,7 @@ class MainStartupTest : public MainWindowTest {
  private slots:
   void opensValidWithAllTabs() {
     auto* tabs = ui.find<QTabWidget>(QStringLiteral("PageControl1"));
-    QVERIFY(ui.window->DataValid);
+    QVERIFY(ui.valid());
     QVERIFY(tabs->isEnabled());
     QCOMPARE(tabs->count(), 5);
     for (int i = 0; i < tabs->count(); ++i) QVERIFY(tabs->isTabVisible(i));
@@ -38,8 +38,8 @@ class MainStartupTest : public MainWindowTest {
 
   void opensOnLowDefaultPartyAsPasswordText() {
     const TPasswordData low = Decoded(ptGold, kDefaultPasswords[kDefaultLow]);
-    QCOMPARE(Bytes(ui.window->Data), Bytes(low));
-    QCOMPARE(ui.window->DataSource, dsPasswordText);
+    QCOMPARE(Bytes(ui.data()), Bytes(low));
+    QCOMPARE(ui.workflow().DataSource(), dsPasswordText);
     QCOMPARE(MainWindowHarness::rows(ui.list(QStringLiteral("lbSaveSlots"))),
              QStringList{QStringLiteral("（密码文件）")});
     QVERIFY(!ui.list(QStringLiteral("lbSaveSlots"))->font().bold());
@@ -55,7 +55,7 @@ class MainStartupTest : public MainWindowTest {
   void opensOnPageOneOfFreshGoldPassword() {
     const QString expected = Encoded(ptGold, Decoded(ptGold, kDefaultPasswords[kDefaultLow]));
     QVERIFY(ui.find<QRadioButton>(QStringLiteral("rbGold"))->isChecked());
-    QCOMPARE(ui.window->PasswordText, expected);
+    QCOMPARE(ui.password(), expected);
     QCOMPARE(ui.pageEntries(),
              (QStringList{"Page 1", "Page 2", "Page 3", "Page 4", "Page 5", "Page 6"}));
     QCOMPARE(ui.list(QStringLiteral("lbPages"))->currentRow(), 0);
@@ -80,6 +80,9 @@ class MainStartupTest : public MainWindowTest {
                                << "密码数据文件..." << none << true << true;
     QTest::newRow("load clipboard") << "mFileLoadClipboard"
                                     << "剪贴板上的密码文本" << none << true << true;
+    // Enabled only while a failed load's party can be brought back.
+    QTest::newRow("go back") << "mFileGoBack"
+                             << "回到之前的队伍(&B)" << none << true << false;
     QTest::newRow("save data") << "mFileSavePwdData"
                                << "保存密码数据(&S)..." << none << true << true;
     QTest::newRow("save tiles") << "mFileSaveTiles"
@@ -124,12 +127,13 @@ class MainStartupTest : public MainWindowTest {
     QStringList file;
     for (QAction* item : ui.find<QMenu>(QStringLiteral("mFile"))->actions())
       file << (item->isSeparator() ? QStringLiteral("-") : item->text());
-    QCOMPARE(file, (QStringList{"从...载入数据(&L)", "-", "保存密码数据(&S)...",
-                                "保存原始密码字符(&V)...", "-", "退出(&X)"}));
+    QCOMPARE(file,
+             (QStringList{"从...载入数据(&L)", "回到之前的队伍(&B)", "-", "保存密码数据(&S)...",
+                          "保存原始密码字符(&V)...", "-", "退出(&X)"}));
   }
 
   void itemNamesCoverEveryIdentifier() {
-    const std::vector<ItemName>& names = ui.window->ItemNames;
+    const std::vector<ItemName>& names = SharedItemNames();
     QCOMPARE(names.size(), std::size_t{269});
     QCOMPARE(names[0].name, std::string());
     QCOMPARE(names[12].name, std::string("?"));

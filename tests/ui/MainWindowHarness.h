@@ -1,17 +1,20 @@
 // A fresh main window per test, driven the way a user drives it: clicks on
-// buttons and list rows, keys typed into edits, menu items triggered, with
-// ScriptedPlatform answering every box and dialog. Controls are found by
-// their object names.
+// buttons and list rows, keys typed into edits, menu items triggered, files
+// loaded through the File menu, with ScriptedPlatform answering every box
+// and dialog. Controls are found by their object names, the party through
+// the window's workflow.
 #pragma once
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 #include <memory>
@@ -22,20 +25,28 @@
 #include "codec/VelmaraData.h"
 #include "tests/common/PasswordSupport.h"
 #include "tests/ui/ScriptedPlatform.h"
+#include "tests/ui/TestApplication.h"
 #include "tests/ui/UserInput.h"
 #include "ui/main.h"
 
 namespace velmara::testing {
 
+// The bytes of a record, as a data file holds them.
+inline QByteArray Bytes(const TPasswordData& data) {
+  return QByteArray::fromStdString(RecordBytes(data));
+}
+
 class MainWindowHarness {
  public:
   ScriptedPlatform platform;
   std::unique_ptr<TfmMain> window;
+  std::unique_ptr<QTemporaryDir> folder;  // the files a test loads or saves
 
   // Creates and shows the window, as the program does at start-up.
   TfmMain& open() {
     window.reset();
-    platform = ScriptedPlatform();  // no answer or record leaks from an earlier test
+    platform.reset();  // no answer or record leaks from an earlier test
+    folder = std::make_unique<QTemporaryDir>();
     window = std::make_unique<TfmMain>(platform);
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
@@ -43,12 +54,55 @@ class MainWindowHarness {
     return *window;
   }
 
-  void close() { window.reset(); }
+  void close() {
+    window.reset();
+    folder.reset();
+  }
 
-  // Shows a record as a loader would: into the record, then the controls.
-  void load(const TPasswordData& data) const {
-    window->Data = data;
-    window->DataToControls();
+  // --- The party, through the window's workflow.
+  const PartyWorkflow& workflow() const { return window->Workflow(); }
+  const TPasswordData& data() const { return workflow().Data(); }
+  QString password() const { return QString::fromStdString(workflow().PasswordText()); }
+  bool valid() const { return workflow().DataValid(); }
+
+  // --- Files.
+  // Writes `bytes` as `name` in the test's folder; its path.
+  QString writeFile(const QString& name, const QByteArray& bytes) const {
+    const QString path = folder->filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+      qFatal("cannot write %s", qPrintable(path));
+    return path;
+  }
+  QString pathOf(const QString& name) const { return folder->filePath(name); }
+
+  // Loads the file at `path` as the user does: the File menu's item, the
+  // path chosen in the open dialog.
+  void loadDataFile(const QString& path) {
+    platform.answerOpen(path);
+    trigger(QStringLiteral("mFileLoadDatafile"));
+  }
+  void loadSaveFile(const QString& path) {
+    platform.answerOpen(path);
+    trigger(QStringLiteral("mFileLoadSavegame"));
+  }
+  // Loads a record as a data file through the File menu.
+  void load(const TPasswordData& data) {
+    loadDataFile(writeFile(QStringLiteral("party.dat"), Bytes(data)));
+  }
+  // Loads password text from the clipboard through the File menu; a text
+  // that fails to load is met with a box, answered with `answer` (a button's
+  // index, or ScriptedPlatform::kOkButton).
+  void paste(const QString& text, std::optional<int> answer = std::nullopt) {
+    if (answer) platform.answerChoice(*answer);
+    platform.setClipboardText(text);
+    trigger(QStringLiteral("mFileLoadClipboard"));
+  }
+  // Loads a built-in party through the Defaults menu, Yes to its question.
+  void loadDefault(DefaultParty which) {
+    const char* items[] = {"mDefaultsLow", "mDefaultsMid", "mDefaultsHigh"};
+    platform.answerConfirm(true);
+    trigger(QString::fromLatin1(items[which]));
   }
 
   template <typename T = QWidget>
@@ -173,17 +227,15 @@ inline QString Encoded(TPasswordType type, const TPasswordData& data) {
   return QString::fromStdString(PasswordOf(type, data));
 }
 
-inline QByteArray Bytes(const TPasswordData& data) {
-  return QByteArray::fromStdString(RecordBytes(data));
-}
-
 inline QString DefaultPassword(DefaultParty which) {
   return QString::fromLatin1(kDefaultPasswords[which]);
 }
 
 // Base of the main-window test classes: a fresh window before every test
 // function, made the active window for tests of keys and focus, and after
-// it, a check that every scripted answer was used.
+// it, a check that every scripted answer was used, every expected box came,
+// no box went unscripted and no handler threw (the application object
+// reports an escaped exception in an error box, which no test expects).
 class MainWindowTest : public QObject {
   Q_OBJECT
 
@@ -201,9 +253,21 @@ class MainWindowTest : public QObject {
     ui.open();
     if (activate_) QVERIFY2(Activate(ui.window.get()), "keys and focus need an active window");
   }
-  void cleanup() {
-    QVERIFY2(ui.platform.allAnswered(), qPrintable(ui.platform.describeLeftovers()));
+  void cleanup() { verifyAndClose(); }
+
+ protected:
+  // The checks after every test function; a test class with a cleanup of
+  // its own calls it.
+  void verifyAndClose() {
+    ScriptedPlatform& application = ApplicationPlatform();
+    const bool noError = application.allAnswered();
+    const QString errors = application.describeLeftovers();
+    application.reset();
+    const bool answered = ui.platform.allAnswered();
+    const QString leftovers = ui.platform.describeLeftovers();
     ui.close();
+    QVERIFY2(noError, qPrintable(QStringLiteral("a handler threw: ") + errors));
+    QVERIFY2(answered, qPrintable(leftovers));
   }
 };
 

@@ -105,7 +105,10 @@ class PasswordCheckDialogTest : public MainWindowTest {
   PasswordCheckDialogTest() : MainWindowTest(/*activate=*/true) {}
 
  private:
-  TdlgPasswordCheck& dialog() const { return *ui.window->dlgPasswordCheck; }
+  TdlgPasswordCheck& dialog() const {
+    return *ui.find<TdlgPasswordCheck>(QStringLiteral("dlgPasswordCheck"));
+  }
+  QMenu* passwordMenu() const { return ui.find<QMenu>(QStringLiteral("mPassword")); }
   TPasswordEntry* entry() const { return dialog().ePassword; }
   QListWidget* candidates() const { return dialog().lbCandidates; }
 
@@ -118,7 +121,7 @@ class PasswordCheckDialogTest : public MainWindowTest {
     QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == ui.window.get(); }));
     QWidget* focused = QApplication::focusWidget();
     QTest::keyClick(focused ? focused : ui.window.get(), Qt::Key_W, Qt::AltModifier);
-    QTRY_COMPARE(QApplication::activePopupWidget(), ui.window->mPassword);
+    QTRY_COMPARE(QApplication::activePopupWidget(), passwordMenu());
     bool ran = false;
     QTimer::singleShot(0, ui.window.get(), [&] {
       ran = true;
@@ -133,7 +136,7 @@ class PasswordCheckDialogTest : public MainWindowTest {
         QFAIL("the dialog was left open");
       }
     });
-    QTest::keyClick(ui.window->mPassword, Qt::Key_K);
+    QTest::keyClick(passwordMenu(), Qt::Key_K);
     QVERIFY(ran);
     QVERIFY(!dialog().isVisible());
   }
@@ -168,12 +171,12 @@ class PasswordCheckDialogTest : public MainWindowTest {
     bool gold;
   };
   WindowState windowState() const {
-    return {ui.window->PasswordText,
-            Bytes(ui.window->Data),
-            ui.window->DataValid,
+    return {ui.password(),
+            Bytes(ui.data()),
+            ui.valid(),
             MainWindowHarness::rows(ui.list(QStringLiteral("lbSaveSlots"))),
             ui.edit(QStringLiteral("eIsaacLevel"))->text(),
-            ui.window->rbGold->isChecked()};
+            ui.find<QRadioButton>(QStringLiteral("rbGold"))->isChecked()};
   }
   void verifyUnchanged(const WindowState& before) const {
     const WindowState after = windowState();
@@ -187,13 +190,13 @@ class PasswordCheckDialogTest : public MainWindowTest {
 
   // The window in its valid state with `password` loaded as pasted text.
   void verifyLoaded(const QString& password, TPasswordType type, int pages) const {
-    QCOMPARE(ui.window->PasswordText, password);
-    QVERIFY(ui.window->DataValid);
-    QCOMPARE(Bytes(ui.window->Data), Bytes(Decoded(type, password.toStdString())));
+    QCOMPARE(ui.password(), password);
+    QVERIFY(ui.valid());
+    QCOMPARE(Bytes(ui.data()), Bytes(Decoded(type, password.toStdString())));
     QCOMPARE(MainWindowHarness::rows(ui.list(QStringLiteral("lbSaveSlots"))),
              QStringList{QStringLiteral("（密码文件）")});
-    QRadioButton* buttons[] = {ui.window->rbGold, ui.window->rbSilver, ui.window->rbBronze};
-    QVERIFY(buttons[type]->isChecked());
+    const char* buttons[] = {"rbGold", "rbSilver", "rbBronze"};
+    QVERIFY(ui.find<QRadioButton>(QString::fromLatin1(buttons[type]))->isChecked());
     auto* tabs = ui.find<QTabWidget>(QStringLiteral("PageControl1"));
     QVERIFY(tabs->isEnabled());
     for (int i = 0; i < tabs->count(); ++i) QVERIFY(tabs->isTabVisible(i));
@@ -622,8 +625,8 @@ class PasswordCheckDialogTest : public MainWindowTest {
       }
     });
     QVERIFY(chosen != DefaultPassword(kDefaultLow));
-    QCOMPARE(ui.window->PasswordText, chosen);
-    QCOMPARE(Bytes(ui.window->Data), Bytes(Decoded(ptGold, chosen.toStdString())));
+    QCOMPARE(ui.password(), chosen);
+    QCOMPARE(Bytes(ui.data()), Bytes(Decoded(ptGold, chosen.toStdString())));
   }
 
   // A Silver password without mistake loads as Silver, its text itself shown.

@@ -45,7 +45,7 @@ class PasswordDisplayTest : public MainWindowTest {
 
     ui.click(typeButton(passwordType));
     const QString expected = Encoded(passwordType, low);
-    QCOMPARE(ui.window->PasswordText, expected);
+    QCOMPARE(ui.password(), expected);
     QCOMPARE(expected.size(), length);
     QCOMPARE(ui.pageEntries().size(), pages);
     QCOMPARE(ui.list(QStringLiteral("lbPages"))->currentRow(), 0);
@@ -65,7 +65,7 @@ class PasswordDisplayTest : public MainWindowTest {
 
     // Back on Gold: the Gold password again, and every edit enabled.
     ui.click(QStringLiteral("rbGold"));
-    QCOMPARE(ui.window->PasswordText, Encoded(ptGold, low));
+    QCOMPARE(ui.password(), Encoded(ptGold, low));
     QCOMPARE(ui.pageEntries().size(), 6);
     QVERIFY(ui.find<QLabel>(QStringLiteral("lblTypeGold"))->isVisibleTo(ui.window.get()));
     QVERIFY(ui.edit(QStringLiteral("eCoins"))->isEnabled());
@@ -94,7 +94,7 @@ class PasswordDisplayTest : public MainWindowTest {
     QFETCH(int, page);
     QFETCH(QStringList, masks);
     ui.click(typeButton(static_cast<TPasswordType>(type)));
-    const QString password = ui.window->PasswordText;
+    const QString password = ui.password();
 
     MainWindowHarness::clickRow(ui.list(QStringLiteral("lbPages")), page);
     const QStringList lines = ui.memoLines();
@@ -117,7 +117,7 @@ class PasswordDisplayTest : public MainWindowTest {
   void pageThreeOfGoldShowsCharacters101To150() {
     MainWindowHarness::clickRow(ui.list(QStringLiteral("lbPages")), 2);
     QCOMPARE(ui.memoLines().join(QString()).remove(QStringLiteral("  ")),
-             ui.window->PasswordText.mid(100, 50));
+             ui.password().mid(100, 50));
   }
 
   // A party typed into the controls: levels, statistics, coins, Djinn and a
@@ -152,10 +152,10 @@ class PasswordDisplayTest : public MainWindowTest {
     expected.Characters[2].Djinn[2] ^= 1u << 6;
     SetEventFlag(expected, kSideQuestFlags[3], !GetEventFlag(low, kSideQuestFlags[3]));
 
-    QCOMPARE(Bytes(ui.window->Data), Bytes(expected));
+    QCOMPARE(Bytes(ui.data()), Bytes(expected));
     const QString password = Encoded(passwordType, expected);
     QCOMPARE(ui.shownPassword(), password);
-    QCOMPARE(ui.window->PasswordText, password);
+    QCOMPARE(ui.password(), password);
   }
 };
 

@@ -24,9 +24,26 @@ emscripten::val Uint8ArrayOf(const std::uint8_t* bytes, std::size_t count) {
   return emscripten::val::global("Uint8Array").new_(emscripten::typed_memory_view(count, bytes));
 }
 
-const std::vector<ItemName>& SharedItemNames() {
-  static const std::vector<ItemName> names = BuildItemNames();
-  return names;
+emscripten::val RowsToJs(const std::vector<InventoryRow>& rows) {
+  emscripten::val array = emscripten::val::array();
+  for (const InventoryRow& row : rows) {
+    emscripten::val entry = emscripten::val::object();
+    entry.set("text", row.text);
+    entry.set("word", row.word);
+    array.call<void>("push", entry);
+  }
+  return array;
+}
+
+std::vector<InventoryRow> RowsFromJs(const emscripten::val& rows) {
+  std::vector<InventoryRow> result;
+  const int count = rows["length"].as<int>();
+  for (int i = 0; i < count; ++i) {
+    const emscripten::val row = rows[i];
+    result.push_back(
+        {row["text"].as<std::string>(), static_cast<std::uint16_t>(row["word"].as<unsigned>())});
+  }
+  return result;
 }
 
 }  // namespace velmara::web

@@ -1,15 +1,16 @@
-// What the binding's parts share: moving bytes between JavaScript values and
-// the C++ side, and the one item-name list.
+// What the binding's parts share: moving bytes, strings and inventory rows
+// between JavaScript values and the C++ side.
 #pragma once
 
 #include <emscripten/val.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "codec/VelmaraData.h"
+#include "core/InventorySlots.h"
 
 namespace velmara::web {
 
@@ -24,7 +25,16 @@ emscripten::val Uint8ArrayOf(const std::uint8_t* bytes, std::size_t count);
 // bytes one by one; the page makes a password on every refresh.
 emscripten::val JsString(std::string_view text);
 
-// The item-name list, built once.
-const std::vector<ItemName>& SharedItemNames();
+// A JavaScript array of strings.
+template <typename Strings>
+emscripten::val StringArray(const Strings& strings) {
+  emscripten::val array = emscripten::val::array();
+  for (const auto& text : strings) array.call<void>("push", std::string(text));
+  return array;
+}
+
+// Inventory rows as [{text, word}], and back.
+emscripten::val RowsToJs(const std::vector<InventoryRow>& rows);
+std::vector<InventoryRow> RowsFromJs(const emscripten::val& rows);
 
 }  // namespace velmara::web

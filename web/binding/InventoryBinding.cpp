@@ -1,12 +1,14 @@
 // The inventory editor's rules for the page: the page keeps the selections
 // and shows the lists and messages, the shared InventoryEditor does the rest.
+// It is opened with the workflow's InventoryToEdit and its slots go back
+// through the workflow's SetInventory.
 #include <emscripten/bind.h>
 
 #include <string>
 #include <vector>
 
-#include "codec/VelmaraData.h"
 #include "core/InventoryEditor.h"
+#include "core/workflow/PartyWorkflow.h"
 #include "web/binding/BindingSupport.h"
 
 namespace velmara::web {
@@ -15,32 +17,14 @@ namespace {
 
 using emscripten::val;
 
-val RowsOf(const std::vector<InventoryRow>& rows) {
-  val array = val::array();
-  for (const InventoryRow& row : rows) {
-    val entry = val::object();
-    entry.set("text", row.text);
-    entry.set("word", row.word);
-    array.call<void>("push", entry);
-  }
-  return array;
-}
-
 class Editor {
  public:
-  // `slots` is an array of {text, word}, the rows of the page's list.
+  // `slots` is an array of {text, word}: the rows the workflow hands over.
   void open(const val& slots, const std::string& characterName, bool gold) {
-    std::vector<InventoryRow> rows;
-    const int count = slots["length"].as<int>();
-    for (int i = 0; i < count; ++i) {
-      const val row = slots[i];
-      rows.push_back(
-          {row["text"].as<std::string>(), static_cast<std::uint16_t>(row["word"].as<unsigned>())});
-    }
-    editor_.Open(std::move(rows), characterName, gold);
+    editor_.Open(RowsFromJs(slots), characterName, gold);
   }
-  val items() const { return RowsOf(editor_.Items()); }
-  val slots() const { return RowsOf(editor_.Slots()); }
+  val items() const { return RowsToJs(editor_.Items()); }
+  val slots() const { return RowsToJs(editor_.Slots()); }
   int itemRowOf(int slot) const { return editor_.ItemRowOf(slot); }
 
   std::string add(int chosen) { return editor_.Add(chosen); }

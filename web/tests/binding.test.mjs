@@ -1,18 +1,21 @@
-// The binding against the native velmara-pw: the same passwords, tiles,
-// records, clipboard layouts, save block lists and decoder messages, byte
-// for byte.
+// The binding against the native velmara-pw: the workflow's passwords,
+// tiles, records, clipboard layouts, save block lists and decoder messages
+// are velmara-pw's, byte for byte; its values cross as plain JavaScript
+// values; and the texts come by key, none of them written in the page.
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
 import test from "node:test";
 
 import {
+  fileRead,
   loadModule,
   nativePassword,
   putSaveBlock,
   random,
   randomRecord,
   recordSize,
+  root,
   tempDir,
   types,
   velmaraPw,
@@ -28,62 +31,84 @@ function nativeDecode(text, name = "auto") {
   return velmaraPw(["decode", "--type", name, "-o", "-", "-"], text);
 }
 
-// 30 records in the window's bounds and 10 of arbitrary bytes, whose values
-// the encoder lowers in its own copy.
+// A shown workflow, as the page has it after start-up; deleted after the test.
+function shownWorkflow(t) {
+  const workflow = new module.Workflow();
+  t.after(() => workflow.delete());
+  workflow.show();
+  return workflow;
+}
+
+// A workflow on a data file of `record`; its password is of `type`.
+function workflowOn(t, record, type = 0) {
+  const workflow = shownWorkflow(t);
+  assert.equal(workflow.loadDataFile(fileRead("party.dat", record)).problem, null);
+  workflow.chooseType(type);
+  return workflow;
+}
+
+// 30 records in the window's bounds and 10 of arbitrary bytes, which the
+// workflow brings into the bounds of its controls before it encodes them.
 const seeds = [...Array(40).keys()].map((i) => ({ seed: 1000 + i, anyBytes: i >= 30 }));
 
-test("passwords and tiles of seeded records match velmara-pw for every type", (t) => {
+test("passwords and tiles of seeded records match velmara-pw's for the record shown, for every type", (t) => {
   const dir = tempDir(t);
-  const party = new module.Party();
   for (const { seed, anyBytes } of seeds) {
-    const record = randomRecord(seed, anyBytes);
-    const file = writeFile(dir, `${seed}.dat`, record);
-    assert.ok(party.setBytes(record));
+    const workflow = workflowOn(t, randomRecord(seed, anyBytes));
     for (const { type, name, length } of types) {
+      workflow.chooseType(type);
+      const file = writeFile(dir, `${seed}.dat`, workflow.record());
       const expected = nativePassword(file, name);
       assert.equal(expected.length, length);
-      assert.equal(party.makePassword(type), expected, `seed ${seed}, ${name}`);
+      assert.equal(workflow.passwordText(), expected, `seed ${seed}, ${name}`);
+      assert.equal(workflow.prepareTileSave(), null);
       const tiles = velmaraPw(["tiles", "--type", name, "-o", "-", file]);
-      assert.deepEqual(Buffer.from(party.tiles()), tiles.stdout, `tiles of seed ${seed}, ${name}`);
+      assert.deepEqual(
+        Buffer.from(workflow.tileDump()),
+        tiles.stdout,
+        `tiles of seed ${seed}, ${name}`,
+      );
+      // The data file saved is the record the password was made of.
+      assert.equal(workflow.prepareDataFileSave(), null);
+      assert.deepEqual(workflow.dataFileBytes(), workflow.record());
     }
-    // Encoding never writes the record.
-    assert.deepEqual(party.bytes(), record);
   }
-  party.delete();
 });
 
-test("decoded records match velmara-pw byte for byte for every type", () => {
-  const party = new module.Party();
+test("decoded records match velmara-pw byte for byte for every type", (t) => {
   for (const { seed, anyBytes } of seeds.slice(0, 20)) {
     for (const { type, name } of types) {
-      assert.ok(party.setBytes(randomRecord(seed, anyBytes)));
-      const password = party.makePassword(type);
+      const password = workflowOn(t, randomRecord(seed, anyBytes), type).passwordText();
       const native = nativeDecode(password, name);
       assert.equal(native.status, 0, native.stderr);
-      assert.equal(party.decode(type, password), "");
-      const record = party.bytes();
+      const workflow = shownWorkflow(t);
+      assert.deepEqual(workflow.importPasswordText(password), {
+        showPasswordSheet: false,
+        problem: null,
+      });
+      const record = workflow.record();
       assert.equal(record.length, recordSize);
       assert.deepEqual(Buffer.from(record), native.stdout, `seed ${seed}, ${name}`);
     }
   }
-  party.delete();
 });
 
-test("the clipboard layout matches velmara-pw --groups and cleans back", (t) => {
+test("the copied password is velmara-pw's --groups layout and pastes back as the same password and type", (t) => {
   const dir = tempDir(t);
-  const party = new module.Party();
-  const file = writeFile(dir, "party.dat", randomRecord(7));
-  party.setBytes(randomRecord(7));
+  const workflow = workflowOn(t, randomRecord(7));
   for (const { type, name } of types) {
-    const password = party.makePassword(type);
+    workflow.chooseType(type);
+    const file = writeFile(dir, "party.dat", workflow.record());
+    const copy = workflow.copyPassword();
+    assert.equal(copy.refusal, null);
     const native = velmaraPw(["encode", "--type", name, "--groups", file]);
-    assert.equal(module.clipboardText(password), native.stdout.toString("latin1"), name);
-    assert.equal(module.cleanPasswordText(module.clipboardText(password)), password);
-    assert.equal(module.typeForLength(module.passwordCharCount(password)), type);
+    assert.equal(copy.text, native.stdout.toString("latin1"), name);
+
+    const pasted = shownWorkflow(t);
+    assert.equal(pasted.importPasswordText(copy.text).problem, null);
+    assert.equal(pasted.passwordText(), workflow.passwordText());
+    assert.equal(pasted.view().type, type);
   }
-  for (const length of [0, 15, 17, 60, 62, 259, 261])
-    assert.equal(module.typeForLength(length), -1);
-  party.delete();
 });
 
 // A password with its character at `index` replaced by the one `step` tiles on.
@@ -92,46 +117,45 @@ function shifted(password, index, step) {
   return password.slice(0, index) + alphabet[(tile + step + 64) % 64] + password.slice(index + 1);
 }
 
-test("every decoder message is velmara-pw's, character for character", () => {
-  const party = new module.Party();
-  party.setBytes(randomRecord(3));
-  const gold = party.makePassword(0);
-  const silver = party.makePassword(1);
-  const bronze = party.makePassword(2);
+test("every decoder message is velmara-pw's, character for character, and offers the check box", (t) => {
+  const passwordOf = (type) => workflowOn(t, randomRecord(3), type).passwordText();
+  const [gold, silver, bronze] = types.map(({ type }) => passwordOf(type));
   const cases = [
-    { what: "letter O", text: "O" + gold.slice(1), type: 0 },
-    { what: "digit 0 in Silver", text: silver.slice(0, 30) + "0" + silver.slice(31), type: 1 },
-    { what: "full-width blank", text: bronze.slice(0, 5) + "\u3000" + bronze.slice(6), type: 2 },
-    { what: "accented letter", text: "\u00e9" + bronze.slice(1), type: 2 },
-    { what: "one row wrong", text: shifted(gold, 3, 1), type: 0 },
-    {
-      what: "rows on several pages",
-      text: shifted(shifted(shifted(gold, 12, 5), 77, 9), 251, 2),
-      type: 0,
-    },
-    {
-      what: "Bronze's short second row carries no row check",
-      text: shifted(bronze, 12, 1),
-      type: 2,
-    },
+    { what: "letter O", text: "O" + gold.slice(1) },
+    { what: "digit 0 in Silver", text: silver.slice(0, 30) + "0" + silver.slice(31) },
+    { what: "full-width blank", text: bronze.slice(0, 5) + "\u3000" + bronze.slice(6) },
+    { what: "accented letter", text: "\u00e9" + bronze.slice(1) },
+    { what: "one row wrong", text: shifted(gold, 3, 1) },
+    { what: "rows on several pages", text: shifted(shifted(shifted(gold, 12, 5), 77, 9), 251, 2) },
+    { what: "Bronze's short second row carries no row check", text: shifted(bronze, 12, 1) },
     // Two tiles of one row moved in opposite directions keep the row check.
-    { what: "check value", text: shifted(shifted(silver, 1, 1), 2, -1), type: 1 },
-    { what: "Silver text read as Gold", text: silver, type: 0, name: "gold" },
-    { what: "one character too many", text: bronze + "A", type: 2, name: "bronze" },
-    { what: "longer than any password", text: gold + gold, type: 0, name: "gold" },
+    { what: "check value", text: shifted(shifted(silver, 1, 1), 2, -1) },
   ];
   const messages = new Set();
   for (const c of cases) {
-    const message = party.decode(c.type, c.text);
-    assert.notEqual(message, "", c.what);
-    const native = nativeDecode(c.text, c.name ?? "auto");
+    const workflow = shownWorkflow(t);
+    const { problem } = workflow.importPasswordText(c.text);
+    assert.notEqual(problem, null, c.what);
+    const native = nativeDecode(c.text);
     assert.equal(native.status, 1, c.what);
-    assert.equal(message + "\n", native.stderr, c.what);
-    messages.add(message.replace(/".*"|row .*/s, "…"));
+    assert.equal(problem.text + "\n", native.stderr, c.what);
+    assert.equal(problem.kind, "plain", c.what);
+    assert.equal(problem.offerGoBack, true, c.what);
+    assert.equal(problem.offerCheck, true, c.what);
+    // The text as cleaned, which these cases only change by their blanks.
+    if (!/\s/.test(c.text)) assert.equal(problem.checkText, c.text, c.what);
+    assert.equal(workflow.view().valid, false, c.what);
+    messages.add(problem.text.replace(/".*"|row .*/s, "…"));
   }
-  // Invalid character, row mistakes, wrong length and check value.
-  assert.equal(messages.size, 4, [...messages].join(" | "));
-  party.delete();
+  // Invalid character, row mistakes and check value.
+  assert.equal(messages.size, 3, [...messages].join(" | "));
+
+  // Text of no password's length says how long it is.
+  for (const length of [0, 15, 17, 60, 62, 259, 261]) {
+    const { problem } = shownWorkflow(t).importPasswordText("A".repeat(length));
+    assert.equal(problem.text, module.textWith("PasswordWrongLength", [String(length)]));
+    assert.equal(problem.offerCheck, true);
+  }
 });
 
 test("save blocks are listed and read as velmara-pw lists and extracts them", (t) => {
@@ -150,37 +174,61 @@ test("save blocks are listed and read as velmara-pw lists and extracts them", (t
 
   const native = velmaraPw(["slots", file]);
   assert.equal(native.status, 0, native.stderr);
-  const listed = module.saveBlocks(image);
-  const lines = listed.map(({ text, offset }) => `${offset / 4096}\t${offset}\t${text}\n`);
-  assert.equal(lines.join(""), native.stdout.toString("utf8"));
+  const listed = native.stdout
+    .toString("utf8")
+    .split("\n")
+    .filter((line) => line !== "")
+    .map((line) => line.split("\t"));
+  // Under Silver a block's party reaches the record as it is saved.
+  const workflow = shownWorkflow(t);
+  workflow.chooseType(1);
+  const head = module.fileHeads().save;
+  const outcome = workflow.loadSaveFile(fileRead("battery.sav", image, head));
+  assert.deepEqual(outcome, { showPasswordSheet: true, problem: null });
+  const view = workflow.view();
   assert.deepEqual(
-    listed.map((entry) => entry.text),
-    ["Isaac", "Mia（清空）", "Ivan", ""],
+    view.sourceEntries,
+    listed.map(([, , text]) => text),
   );
+  assert.deepEqual(view.sourceEntries, ["Isaac", "Mia（清空）", "Ivan", ""]);
+  assert.equal(view.selectedSource, 0);
 
-  const party = new module.Party();
-  for (const { offset } of listed) {
-    const extracted = velmaraPw(["extract", file, "--block", String(offset / 4096), "-o", "-"]);
-    assert.ok(party.loadSaveBlock(image, offset));
-    assert.deepEqual(Buffer.from(party.bytes()), extracted.stdout);
-  }
-  // A block past the image is refused and the record kept.
-  const before = party.bytes();
-  assert.equal(party.loadSaveBlock(image.subarray(0, 4096), 4096), false);
-  assert.deepEqual(party.bytes(), before);
-  assert.deepEqual(module.saveBlocks(image.subarray(0, 65535)), []);
-  party.delete();
+  listed.forEach(([index], entry) => {
+    workflow.chooseSource(entry);
+    const extracted = velmaraPw(["extract", file, "--block", index, "-o", "-"]);
+    assert.deepEqual(Buffer.from(workflow.record()), extracted.stdout, `block ${index}`);
+  });
+
+  // One byte short of a battery save: no block is listed, and the reason is given.
+  const short = workflow.loadSaveFile(fileRead("short.sav", image.subarray(0, 65535), head));
+  assert.equal(short.problem.text, module.textWith("SaveFileTooShort", ["short.sav", "65535"]));
+  assert.deepEqual(workflow.view().sourceEntries, []);
 });
 
-test("a record of any size but 2,608 bytes is refused and the record kept", () => {
-  const party = new module.Party();
-  const record = randomRecord(11);
-  assert.ok(party.setBytes(record));
+test("a data file of any size but 2,608 bytes is refused with its size, and Go back restores the party", (t) => {
+  const workflow = workflowOn(t, randomRecord(11));
+  const before = { record: workflow.record(), view: workflow.view() };
   for (const size of [0, 100, recordSize - 1, recordSize + 1, recordSize + 16]) {
-    assert.equal(party.setBytes(new Uint8Array(size)), false, String(size));
-    assert.deepEqual(party.bytes(), record);
+    const { problem } = workflow.loadDataFile(fileRead("odd.dat", new Uint8Array(size)));
+    assert.equal(
+      problem.text,
+      module.textWith("DataFileWrongSize", ["odd.dat", String(size)]),
+      String(size),
+    );
+    assert.equal(problem.offerGoBack, true);
+    assert.equal(workflow.view().valid, false);
+    assert.equal(workflow.view().canGoBack, true);
+    workflow.goBack();
+    assert.deepEqual(workflow.record(), before.record, String(size));
+    assert.deepEqual(workflow.view(), before.view, String(size));
   }
-  party.delete();
+  // A file the page could not read changes nothing and passes the browser's reason on.
+  const unread = workflow.loadDataFile({ name: "gone.dat", error: "The file is gone" });
+  assert.equal(
+    unread.problem.text,
+    module.textWith("CannotReadFile", ["gone.dat", "The file is gone"]),
+  );
+  assert.deepEqual(workflow.view(), before.view);
 });
 
 // Mistakes the repair search undoes, made in passwords of seeded records.
@@ -209,12 +257,10 @@ function mistyped(password, seed) {
   return kinds[seed % kinds.length](password);
 }
 
-test("the repair search finds the candidates velmara-pw repair finds, in its order", () => {
-  const party = new module.Party();
+test("the repair search finds the candidates velmara-pw repair finds, in its order", (t) => {
   for (let seed = 0; seed < 30; ++seed) {
-    assert.ok(party.setBytes(randomRecord(500 + seed)));
     const { type } = types[seed % 3];
-    const text = mistyped(party.makePassword(type), seed);
+    const text = mistyped(workflowOn(t, randomRecord(500 + seed), type).passwordText(), seed);
     const checked = module.checkPassword(text);
     assert.equal(checked.password, text);
     const found = module.repairPassword(checked.password);
@@ -228,7 +274,57 @@ test("the repair search finds the candidates velmara-pw repair finds, in its ord
     // One mistake of the kinds searched for always leaves a candidate.
     assert.ok(found.candidates.length > 0, `seed ${seed}: no candidate`);
     for (const candidate of found.candidates)
-      assert.equal(party.decode(type, candidate.password), "");
+      assert.equal(shownWorkflow(t).importPasswordText(candidate.password).problem, null);
   }
-  party.delete();
+});
+
+test("the texts come by key in the language shown, filled and split at their mnemonics", () => {
+  const texts = module.texts();
+  assert.equal(texts.mFile, "文件(&F)");
+  assert.equal(texts.PageEntry, "Page %1");
+  assert.equal(module.textWith("SideQuestEntry", ["3"]), "事件 #3");
+  assert.equal(
+    module.textWith("CannotReadFile", ["a.sav", "gone"]),
+    'Can\'t load data from "a.sav": gone.',
+  );
+  assert.equal(module.textWith("noSuchKey", []), "");
+  const cases = [
+    ["文件(&F)", { before: "文件(", marked: "F", after: ")", key: "f" }],
+    ["<< 加入(&A)", { before: "<< 加入(", marked: "A", after: ")", key: "a" }],
+    ["Salt && &Pepper", { before: "Salt & ", marked: "P", after: "epper", key: "p" }],
+    ["最高等级", { before: "最高等级", marked: "", after: "", key: "" }],
+  ];
+  for (const [caption, parts] of cases) assert.deepEqual(module.mnemonic(caption), parts, caption);
+});
+
+// The page's files: index.html and the scripts.
+const pageDir = path.join(root, "web/page");
+const scripts = fs
+  .readdirSync(path.join(pageDir, "js"))
+  .map((name) => ({ name, source: fs.readFileSync(path.join(pageDir, "js", name), "utf8") }));
+const html = fs.readFileSync(path.join(pageDir, "index.html"), "utf8");
+
+test("the page writes no text of its own, and every key it names is in the table", () => {
+  // Without comments, scripts, styles and tags, index.html holds blanks only.
+  const bare = html
+    .replace(/<!--[\s\S]*?-->/g, "")
+    .replace(/<(script|style)\b[\s\S]*?<\/\1>/g, "")
+    .replace(/<[^>]*>/g, "");
+  assert.match(bare, /^\s*$/, `text in index.html: ${bare.trim().slice(0, 80)}`);
+  // No caption in Chinese stands in a script, outside its comments.
+  for (const { name, source } of scripts) {
+    const code = source.replace(/\/\/.*$/gm, "").replace(/\/\*[\s\S]*?\*\//g, "");
+    assert.doesNotMatch(code, /[\u3000-\u9fff\uff00-\uffef]/, name);
+  }
+
+  const texts = module.texts();
+  const named = [
+    ...html.matchAll(/data-text(?:-aria-label)?="([^"]+)"/g),
+    ...scripts.flatMap(({ source }) => [
+      ...source.matchAll(/(?:V\.text|textWith|dataset\.text =)\(?\s*"([^"]+)"/g),
+      ...source.matchAll(/\["(Button\w+)", "\w+"\]/g),
+    ]),
+  ].map((match) => match[1]);
+  assert.ok(named.length > 80, `only ${named.length} keys found`);
+  for (const key of named) assert.equal(typeof texts[key], "string", `no text for key ${key}`);
 });

@@ -1,6 +1,8 @@
 // Figures of the browser edition, measured and printed, never judged: how
 // soon the first password shows, how large the page is, and how long a Gold
-// password takes in the page once warmed up.
+// password takes in the page once warmed up: a refresh of the workflow
+// (controls into the record, the password made, the record into the
+// controls) and the password text handed to the page.
 import fs from "node:fs";
 import path from "node:path";
 import zlib from "node:zlib";
@@ -53,12 +55,17 @@ try {
     if (i === openings - 1) {
       const perCall = await page.evaluate(
         ({ calls, rounds }) => {
-          const party = window.Velmara.state.party;
-          for (let n = 0; n < 20000; ++n) party.makePassword(0); // warm up
+          const { workflow } = window.Velmara.state;
+          const goldPassword = () => {
+            workflow.refresh();
+            return workflow.passwordText();
+          };
+          if (goldPassword().length !== 260) throw new Error("no Gold password");
+          for (let n = 0; n < 20000; ++n) goldPassword(); // warm up
           const times = [];
           for (let round = 0; round < rounds; ++round) {
             const start = performance.now();
-            for (let n = 0; n < calls; ++n) party.makePassword(0);
+            for (let n = 0; n < calls; ++n) goldPassword();
             times.push(((performance.now() - start) / calls) * 1000);
           }
           times.sort((a, b) => a - b);
@@ -67,7 +74,7 @@ try {
         { calls: encodeCalls, rounds: encodeRounds },
       );
       console.log(
-        `Gold password in the page (Party.makePassword, the string included): ` +
+        `Gold password in the page (Workflow refresh and passwordText): ` +
           `${perCall.best.toFixed(2)} µs per call in the fastest of ${encodeRounds} rounds of ${encodeCalls}, ` +
           `${perCall.median.toFixed(2)} µs in the median round`,
       );

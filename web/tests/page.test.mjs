@@ -8,9 +8,10 @@ import { after, before, test } from "node:test";
 import {
   characterOffset,
   characterSize,
+  clipboardText,
+  defaultPassword,
   loadModule,
   nativePassword,
-  pageUrl,
   putSaveBlock,
   randomRecord,
   recordSize,
@@ -19,8 +20,20 @@ import {
   writeFile,
 } from "./support.mjs";
 import { launchBrowser } from "./browser.mjs";
+import {
+  answerMessage,
+  chooseMenu,
+  openPage as openPageIn,
+  pageRows,
+  pickFile,
+  settles,
+  shownPassword,
+  sourceEntries,
+  statusText,
+} from "./page-support.mjs";
 
 const module = await loadModule();
+const texts = module.texts();
 let browser;
 
 before(async () => {
@@ -30,48 +43,7 @@ after(async () => {
   await browser?.close();
 });
 
-// A fresh page opened from disk, with the clipboard allowed; `requests`
-// collects every URL it asks for.
-async function openPage(t, viewport = { width: 1100, height: 900 }) {
-  const context = await browser.newContext({ viewport, acceptDownloads: true });
-  t.after(() => context.close());
-  await context.grantPermissions(["clipboard-read", "clipboard-write"]);
-  const page = await context.newPage();
-  const requests = [];
-  const errors = [];
-  page.on("request", (request) => requests.push(request.url()));
-  page.on("pageerror", (error) => errors.push(error.message));
-  t.after(() => assert.deepEqual(errors, [], "errors in the page"));
-  await page.goto(pageUrl);
-  await page.waitForSelector('html[data-ready="true"]');
-  return { page, requests };
-}
-
-// The rows the window shows for page `page` of a password: "abcde  fghij".
-function pageRows(password, page) {
-  const rows = [];
-  for (let at = page * 50; at < Math.min(password.length, page * 50 + 50); at += 10) {
-    const row = password.slice(at, Math.min(at + 10, password.length));
-    rows.push(row.slice(0, 5) + "  " + row.slice(5));
-  }
-  return rows.join("\n");
-}
-
-async function chooseMenu(page, menu, item) {
-  await page.click(`#${menu} > summary`);
-  await page.click(`#${item}`);
-}
-
-// The whole password, read page by page off the memo.
-async function shownPassword(page) {
-  const entries = page.locator("#lbPages [role=option]");
-  let password = "";
-  for (let i = 0; i < (await entries.count()); ++i) {
-    await entries.nth(i).click();
-    password += (await page.textContent("#Memo1")).replace(/ {2}|\n/g, "");
-  }
-  return password;
-}
+const openPage = (t, viewport) => openPageIn(browser, t, viewport);
 
 // velmara-pw's reading of a password: the record it decodes into.
 function nativeRecord(password) {
@@ -86,50 +58,31 @@ const passwordOf = (dir, record, type = "gold") =>
 
 const isaacLevel = (record) => record[characterOffset + 15];
 
-// Polls `read` until it gives `expected`: loads and drops finish after the
-// click that starts them.
-async function settles(read, expected, what) {
-  const deadline = Date.now() + 5000;
-  let value;
-  for (;;) {
-    value = await read();
-    try {
-      assert.deepEqual(value, expected, what);
-      return;
-    } catch (error) {
-      if (Date.now() > deadline) throw error;
-    }
-    await new Promise((resolve) => setTimeout(resolve, 20));
-  }
-}
-
-const sourceEntries = (page) => page.locator("#lbSaveSlots [role=option]").allTextContents();
-const statusText = (page) => page.textContent("#lblStatus");
-
-// The text of the message box that opens next, answered with `button`.
-async function answerMessage(page, button = "OK") {
-  await page.waitForSelector("#dlgMessage[open]");
-  const text = await page.textContent("#dlgMessageText");
-  await page.locator("#dlgMessageButtons").getByRole("button", { name: button }).click();
-  await page.waitForSelector("#dlgMessage:not([open])", { state: "attached" });
-  return text;
-}
-
 test("start-up shows page 1 of the low default's Gold password, loading nothing from elsewhere", async (t) => {
   const { page, requests } = await openPage(t);
   const dir = tempDir(t);
-  const expected = passwordOf(dir, nativeRecord(module.defaultPassword(0)));
+  const expected = passwordOf(dir, nativeRecord(defaultPassword(module, 0)));
 
   assert.equal(await page.textContent("#Memo1"), pageRows(expected, 0));
   assert.ok(await page.isChecked("#rbGold"));
   const pages = await page.locator("#lbPages [role=option]").allTextContents();
   assert.deepEqual(pages, ["Page 1", "Page 2", "Page 3", "Page 4", "Page 5", "Page 6"]);
   assert.equal(await page.getAttribute("#lbPages [role=option] >> nth=0", "aria-selected"), "true");
-  assert.equal(await page.textContent("#lblStatus"), module.texts().statusValid);
+  assert.equal(await page.textContent("#lblStatus"), texts.StatusValid);
   assert.deepEqual(await page.locator("#lbSaveSlots [role=option]").allTextContents(), [
     "（密码文件）",
   ]);
   assert.equal(await shownPassword(page), expected);
+  // Every caption the page names by its key shows that text.
+  const unfilled = await page.evaluate(() =>
+    [...document.querySelectorAll("[data-text]")]
+      .filter((element) => element.textContent.trim() === "")
+      .map((element) => element.id || element.dataset.text),
+  );
+  assert.deepEqual(unfilled, []);
+  assert.equal(await page.title(), texts.WindowCaption);
+  assert.equal(await page.getAttribute("nav", "aria-label"), texts.MenuBar);
+  assert.equal(await page.innerHTML("#mFile > summary"), "文件(<u>F</u>)");
   // Everything the page loads is its own: no request leaves the folder.
   for (const url of requests) assert.match(url, /^(file:|data:)/, url);
 });
@@ -210,45 +163,45 @@ test("the type buttons, by keyboard: Silver makes a 61-character password at onc
 
 test("pasting text with a mistake shows the decoder's message and the invalid state", async (t) => {
   const { page } = await openPage(t);
-  const gold = module.defaultPassword(2);
+  const gold = defaultPassword(module, 2);
   const mistaken = gold.slice(0, 57) + (gold[57] === "A" ? "B" : "A") + gold.slice(58);
   const native = velmaraPw(["decode", "-"], mistaken);
   assert.equal(native.status, 1);
 
   await page.evaluate(
     (text) => navigator.clipboard.writeText(text),
-    module.clipboardText(mistaken),
+    clipboardText(module, mistaken),
   );
   await chooseMenu(page, "mFile", "mFileLoadClipboard");
   await page.keyboard.press("Control+V");
   await page.getByRole("button", { name: "导入" }).click();
 
+  // The invalid state shows behind the box, which Enter answers with OK.
   await page.waitForSelector("#dlgMessage[open]");
   assert.equal((await page.textContent("#dlgMessageText")) + "\n", native.stderr);
+  assert.equal(await statusText(page), texts.StatusInvalid);
   await page.keyboard.press("Enter");
   await settles(() => page.isVisible("#dlgMessage"), false);
 
   assert.deepEqual(await sourceEntries(page), ["(from invalid password!)"]);
   assert.match(await page.getAttribute("#lbSaveSlots", "class"), /\bmarked\b/);
-  // The invalid state shows once the message has been answered.
-  await settles(() => statusText(page), module.texts().statusInvalid);
   assert.equal(await page.isVisible("#tab-tsDjinn"), false);
   assert.equal(await page.isEnabled("#btnPassword"), false);
 
-  // Text of no password's length is marked unusable without a message.
+  // Text of no password's length is marked unusable, and the box says why.
   await chooseMenu(page, "mFile", "mFileLoadClipboard");
   await page.keyboard.type("ABCDE-FGHJK");
   await page.getByRole("button", { name: "导入" }).click();
-  await settles(() => sourceEntries(page), ["（不可用的密码！）"]);
-  assert.equal(await page.isVisible("#dlgMessage"), false);
+  assert.equal((await answerMessage(page)).text, module.textWith("PasswordWrongLength", ["10"]));
+  assert.deepEqual(await sourceEntries(page), ["（不可用的密码！）"]);
 
   // A default, confirmed, brings the valid state back; declined, it changes nothing.
   await chooseMenu(page, "mDefaults", "mDefaultsHigh");
-  assert.equal(await answerMessage(page, "No"), module.texts().confirmDefault);
-  assert.equal(await statusText(page), module.texts().statusInvalid);
+  assert.equal((await answerMessage(page, "No")).text, texts.ConfirmDefault);
+  assert.equal(await statusText(page), texts.StatusInvalid);
   await chooseMenu(page, "mDefaults", "mDefaultsHigh");
   await answerMessage(page, "Yes");
-  await settles(() => statusText(page), module.texts().statusValid);
+  await settles(() => statusText(page), texts.StatusValid);
   assert.equal(await page.isVisible("#tab-tsDjinn"), true);
   assert.equal(await shownPassword(page), gold);
 });
@@ -259,7 +212,7 @@ test("pasting a copied password gives the same password and type back", async (t
   const silver = await shownPassword(page);
   await page.click("#rbGold");
   await chooseMenu(page, "mPassword", "mPasswordClipboard");
-  const gold = module.clipboardText(await shownPassword(page));
+  const gold = clipboardText(module, await shownPassword(page));
   await settles(() => page.evaluate(() => navigator.clipboard.readText()), gold);
 
   // Ctrl+C in an edit copies the password unless text is selected there.
@@ -275,7 +228,7 @@ test("pasting a copied password gives the same password and type back", async (t
   await page.getByRole("tab", { name: "密码(P)" }).click();
 
   // Ctrl+V on the page itself imports the clipboard text.
-  await page.evaluate((text) => navigator.clipboard.writeText(text), module.clipboardText(silver));
+  await page.evaluate((text) => navigator.clipboard.writeText(text), clipboardText(module, silver));
   await page.click("#lblStatus");
   await page.keyboard.press("Control+V");
   await settles(() => page.isChecked("#rbSilver"), true);
@@ -285,8 +238,8 @@ test("pasting a copied password gives the same password and type back", async (t
 // A 64 KiB battery save: blocks 1 and 4 usable, block 2 with slot number 3.
 function batterySave(dir) {
   const image = new Uint8Array(65536);
-  const low = nativeRecord(module.defaultPassword(0));
-  const high = nativeRecord(module.defaultPassword(2));
+  const low = nativeRecord(defaultPassword(module, 0));
+  const high = nativeRecord(defaultPassword(module, 2));
   const put = (index, record, name, slot, clear) => {
     const at = putSaveBlock(image, index, { record, name, slot, clear });
     // The characters' names, as the captions show them.
@@ -306,9 +259,7 @@ test("a battery save lists its usable blocks and a click on the second loads it"
   const { page } = await openPage(t);
   const dir = tempDir(t);
   const { file } = batterySave(dir);
-  const chooser = page.waitForEvent("filechooser");
-  await chooseMenu(page, "mFile", "mFileLoadSavegame");
-  await (await chooser).setFiles(file);
+  await pickFile(page, "mFileLoadSavegame", file);
 
   const entries = page.locator("#lbSaveSlots [role=option]");
   await settles(() => sourceEntries(page), ["Low", "High（清空）"]);
@@ -332,19 +283,21 @@ test("a battery save lists its usable blocks and a click on the second loads it"
 test("a short battery save or a data file of the wrong size shows the invalid state", async (t) => {
   const { page } = await openPage(t);
   const dir = tempDir(t);
-  for (const [item, picker, name, bytes] of [
-    ["mFileLoadSavegame", "sav", "half.sav", new Uint8Array(32768)],
-    ["mFileLoadDatafile", "dat", "short.dat", new Uint8Array(100)],
+  for (const [item, name, bytes, why] of [
+    ["mFileLoadSavegame", "half.sav", new Uint8Array(32768), "SaveFileTooShort"],
+    ["mFileLoadDatafile", "short.dat", new Uint8Array(100), "DataFileWrongSize"],
   ]) {
-    const chooser = page.waitForEvent("filechooser");
-    await chooseMenu(page, "mFile", item);
-    await (await chooser).setFiles(writeFile(dir, name, bytes));
-    await settles(() => statusText(page), module.texts().statusInvalid, picker);
+    await pickFile(page, item, writeFile(dir, name, bytes));
+    const box = await answerMessage(page);
+    assert.equal(box.text, module.textWith(why, [name, String(bytes.length)]));
+    assert.equal(box.title, texts.InformationTitle);
+    assert.equal(await statusText(page), texts.StatusInvalid, name);
     for (const tab of ["tsDjinn", "tsCharacters", "tsItems", "tsMisc"])
-      assert.equal(await page.isVisible(`#tab-${tab}`), false, `${picker}: ${tab}`);
+      assert.equal(await page.isVisible(`#tab-${tab}`), false, `${name}: ${tab}`);
     // Saving is refused while the data is invalid.
     await chooseMenu(page, "mFile", "mFileSavePwdData");
-    assert.equal(await answerMessage(page), module.texts().cannotSaveInvalid);
+    const refusal = await answerMessage(page);
+    assert.deepEqual([refusal.title, refusal.text], [texts.WarningTitle, texts.CannotSaveInvalid]);
   }
 });
 
@@ -352,13 +305,11 @@ test("the data file and the tile dump download byte for byte", async (t) => {
   const { page } = await openPage(t);
   const dir = tempDir(t);
   // A party as the window leaves it, with bytes no control edits set.
-  const record = nativeRecord(module.defaultPassword(1));
+  const record = nativeRecord(defaultPassword(module, 1));
   record.set([0x11, 0x22, 0x33], 5);
   record.set([0x44, 0x55], characterOffset + 5);
   const file = writeFile(dir, "party.dat", record);
-  const chooser = page.waitForEvent("filechooser");
-  await chooseMenu(page, "mFile", "mFileLoadDatafile");
-  await (await chooser).setFiles(file);
+  await pickFile(page, "mFileLoadDatafile", file);
   await settles(() => sourceEntries(page), ["（数据文件）"]);
 
   const downloaded = async (item) => {
@@ -409,7 +360,7 @@ test("the inventory editor refuses a second stack and quantities outside 1 to 30
   // Herb is stackable and Isaac holds some: Add and Replace refuse it.
   await page.locator("#lbItems [role=option]", { hasText: /^Herb$/ }).click();
   await page.getByRole("button", { name: "<< 加入(A)" }).click();
-  assert.equal(await answerMessage(page), "Isaac already has some of these.");
+  assert.equal((await answerMessage(page)).text, "Isaac already has some of these.");
   // A second Long Sword is fine.
   await page.locator("#lbItems [role=option]", { hasText: /^Long Sword$/ }).click();
   await page.getByRole("button", { name: "<< 加入(A)" }).click();
@@ -422,7 +373,7 @@ test("the inventory editor refuses a second stack and quantities outside 1 to 30
     await page.fill("#ePromptText", "");
     await page.keyboard.type(entry);
     await page.keyboard.press("Enter");
-    assert.equal(await answerMessage(page), "Invalid quantity.  Use 1 through 30.", entry);
+    assert.equal((await answerMessage(page)).text, "Invalid quantity.  Use 1 through 30.", entry);
   }
   await herbSlot.dblclick();
   await page.fill("#ePromptText", "");
@@ -436,13 +387,15 @@ test("the inventory editor refuses a second stack and quantities outside 1 to 30
     .first()
     .click();
   await page.getByRole("button", { name: "数量(L)..." }).click();
-  assert.equal(await answerMessage(page), "That item only supports a quantity of 1.");
+  assert.equal((await answerMessage(page)).text, "That item only supports a quantity of 1.");
 
   await page.getByRole("button", { name: "确定(O)" }).click();
   await page.getByRole("tab", { name: "密码(P)" }).click();
   await page.getByRole("button", { name: "刷新密码(R)" }).click();
   const record = nativeRecord(await shownPassword(page));
-  const words = [...Array(15).keys()].map((j) => record.readUInt16LE(characterOffset + 216 + 2 * j));
+  const words = [...Array(15).keys()].map((j) =>
+    record.readUInt16LE(characterOffset + 216 + 2 * j),
+  );
   assert.ok(words.includes((29 << 11) | 180), "Herb * 30 in the password");
   assert.equal(words.filter((word) => word === 1).length, 2, "two Long Swords");
 });
@@ -479,7 +432,7 @@ test("the desktop's Alt mnemonics and the keyboard reach every sheet, menu and e
   // A menu opens with Alt and its letter; the item's letter alone chooses it.
   await page.keyboard.press("Alt+W");
   await page.keyboard.press("c");
-  const copy = module.clipboardText(module.defaultPassword(0));
+  const copy = clipboardText(module, defaultPassword(module, 0));
   await settles(() => page.evaluate(() => navigator.clipboard.readText()), copy);
 
   // Items sheet, Isaac's list, the second row, Enter: the editor opens on it.
@@ -553,7 +506,7 @@ test("a repair: the live row check marks the mistakes, the search lists the fix,
   // The chosen password loads once the box has closed.
   await settles(() => page.isChecked("#rbSilver"), true);
   assert.equal(await shownPassword(page), fix.password);
-  assert.equal(await statusText(page), module.texts().statusValid);
+  assert.equal(await statusText(page), texts.StatusValid);
 
   // The box opens empty; typing again drops the last candidates, and Escape
   // leaves the page as it was.

@@ -21,10 +21,34 @@ export const velmaraPwPath = process.env.VELMARA_PW
   ? path.resolve(process.env.VELMARA_PW)
   : path.join(root, "build/cli/velmara-pw");
 
+// The desktop build's velmara-scenario, or VELMARA_SCENARIO: it writes the
+// shared scenario's files and prints its steps and the workflow's outcomes.
+export const velmaraScenarioPath = process.env.VELMARA_SCENARIO
+  ? path.resolve(process.env.VELMARA_SCENARIO)
+  : path.join(root, "build/tests/scenario/velmara-scenario");
+
 export async function loadModule() {
   const require = createRequire(import.meta.url);
   const create = require(path.join(pageDir, "velmara-codec.js"));
   return create();
+}
+
+// The password of a built-in party (0 low, 1 medium, 2 highest).
+export function defaultPassword(module, which) {
+  const workflow = new module.Workflow();
+  workflow.loadDefault(which);
+  const password = workflow.passwordText();
+  workflow.delete();
+  return password;
+}
+
+// A password in the clipboard layout, as the page copies it.
+export function clipboardText(module, password) {
+  const workflow = new module.Workflow();
+  workflow.importPasswordText(password);
+  const { text } = workflow.copyPassword();
+  workflow.delete();
+  return text;
 }
 
 // Runs velmara-pw; stdout as a Buffer, stderr as text.
@@ -32,6 +56,11 @@ export function velmaraPw(args, input) {
   const run = spawnSync(velmaraPwPath, args, { input, maxBuffer: 1 << 20 });
   if (run.error) throw run.error;
   return { status: run.status, stdout: run.stdout, stderr: run.stderr.toString("utf8") };
+}
+
+// A file as the page hands it to a load: its name, size and first `head` bytes.
+export function fileRead(name, bytes, head = bytes.length) {
+  return { name, size: bytes.length, bytes: bytes.subarray(0, head), error: "" };
 }
 
 export function tempDir(t) {

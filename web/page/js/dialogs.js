@@ -1,14 +1,14 @@
-// The page's modal boxes: a message with OK, a question with Yes and No, a
-// one-line prompt with OK and Cancel, and the box that takes pasted password
-// text. Each returns a promise of the answer; Escape answers No or Cancel.
+// The page's modal boxes: a message with OK (or with the buttons a failed
+// load offers), a question with Yes and No, a one-line prompt with OK and
+// Cancel, and the box that takes pasted password text. Each returns a
+// promise of the answer; Escape answers OK, No or Cancel.
 "use strict";
 
 (function (V) {
   const $ = (id) => document.getElementById(id);
   // Boxes without a title of their own carry the application's, as the
   // desktop's do; questions are titled as the desktop's are.
-  const applicationTitle = "Velmara Password Generator";
-  const questionTitle = "Confirm";
+  const applicationTitle = () => V.text("ApplicationName");
 
   // Shows a <dialog> modally and resolves with its return value ("" when it
   // was closed by Escape).
@@ -20,22 +20,23 @@
     });
   }
 
-  function button(text, value) {
+  function button(key, value) {
     const element = document.createElement("button");
     element.value = value;
-    element.textContent = text;
+    V.texts.caption(element, key);
     return element;
   }
 
-  async function messageBox(text, title, buttons) {
+  // `buttons` are [text key, answer] pairs; the focus starts on `focused`'s
+  // button, else on the first.
+  async function messageBox(text, title, buttons, focused = buttons[0][1]) {
     const dialog = $("dlgMessage");
     $("dlgMessageTitle").textContent = title;
     $("dlgMessageText").textContent = text;
-    $("dlgMessageButtons").replaceChildren(
-      ...buttons.map(([label, value]) => button(label, value)),
-    );
+    const elements = buttons.map(([key, value]) => button(key, value));
+    $("dlgMessageButtons").replaceChildren(...elements);
     const answer = showModal(dialog);
-    $("dlgMessageButtons").firstElementChild.focus();
+    elements.find((element) => element.value === focused).focus();
     return answer;
   }
 
@@ -43,16 +44,29 @@
     showModal,
 
     // A plain, information or warning box with an OK button.
-    async message(text, title = applicationTitle) {
-      await messageBox(text, title, [["OK", "ok"]]);
+    async message(text, title = applicationTitle()) {
+      await messageBox(text, title, [["ButtonOK", "ok"]]);
+    },
+
+    // The workflow's notice {kind, title, text}, titled with the program's
+    // name when it has no title; with OK, or with `buttons` (the focus on
+    // OK). The answer's value; "ok" for Escape.
+    async notice(notice, buttons = [["ButtonOK", "ok"]]) {
+      const answer = await messageBox(
+        notice.text,
+        notice.title || applicationTitle(),
+        buttons,
+        "ok",
+      );
+      return answer || "ok";
     },
 
     // A question with Yes and No; true for Yes.
-    async confirm(text, title = questionTitle) {
+    async confirm(text, title = V.text("ConfirmTitle")) {
       return (
         (await messageBox(text, title, [
-          ["Yes", "yes"],
-          ["No", "no"],
+          ["ButtonYes", "yes"],
+          ["ButtonNo", "no"],
         ])) === "yes"
       );
     },

@@ -1,19 +1,18 @@
 // The inventory editor: a modal box that edits a copy of one character's 15
-// slots and, on OK, writes them back into the Items sheet's list. The copy
-// and the rules of every command are the shared inventory editor's; this
-// file keeps the selections and shows the lists and messages.
+// slots, as the workflow hands them over, and on OK gives them back to the
+// workflow. The copy and the rules of every command are the shared inventory
+// editor's; this file keeps the selections and shows the lists and messages.
 "use strict";
 
 (function (V) {
   const $ = (id) => document.getElementById(id);
-  const { state } = V;
 
   let editor = null; // the codec module's InventoryEditor
   let character = -1; // whose list is open
   let lbCharacter = null;
   let lbItems = null;
 
-  const rowView = (row) => V.inventory.rowView(row);
+  const rowView = (row) => V.inventoryLists.rowView(row);
 
   function showSlots() {
     editor.slots().forEach((row, slot) => lbCharacter.setRow(slot, rowView(row)));
@@ -25,7 +24,7 @@
   }
 
   async function inform(message) {
-    await V.dialogs.message(message, state.texts.informationTitle);
+    await V.dialogs.message(message, V.text("InformationTitle"));
   }
 
   // The editor's message, or its slots when the command was carried out.
@@ -55,7 +54,8 @@
   function ok() {
     editor.compact();
     showSlots();
-    V.inventory.setRows(character, editor.slots());
+    V.state.workflow.setInventory(character, editor.slots());
+    V.draw();
     $("dlgInventory").close("ok");
   }
 
@@ -75,8 +75,7 @@
 
   V.editor = {
     build() {
-      editor = new state.module.InventoryEditor();
-      $("dlgInventoryTitle").textContent = state.texts.inventoryTitle;
+      editor = new V.state.module.InventoryEditor();
       lbCharacter = new V.Listbox($("lbCharacter"), {
         // Whenever the user selects another slot the item list follows it.
         onSelect: (slot) => selectItemOfSlot(slot),
@@ -93,13 +92,14 @@
 
     // Opens the editor on character c's list with slot `startIndex` (-1 for
     // none, meaning slot 0) selected; resolves when it closes.
-    async open(c, startIndex, gold) {
+    async open(c, startIndex) {
       character = c;
-      editor.open(V.inventory.rows(c), state.charNames[c], gold);
+      const handOver = V.state.workflow.inventoryToEdit(c);
+      editor.open(handOver.rows, handOver.characterName, handOver.gold);
       lbItems.setRows(editor.items().map(rowView));
       lbCharacter.setRows(editor.slots().map(rowView));
-      $("lblCharname").textContent = state.charNames[c];
-      $("btnQuantity").disabled = !gold;
+      $("lblCharname").textContent = handOver.characterName;
+      $("btnQuantity").disabled = !handOver.gold;
       lbCharacter.select(Math.min(Math.max(startIndex, 0), lbCharacter.count - 1));
       selectItemOfSlot(lbCharacter.selected);
 

@@ -18,6 +18,7 @@
       this.rows = [];
       this.selected = -1;
       this.disabled = false;
+      this.scrollPending = false;
       this.idPrefix = `${element.id || "listbox"}-${nextId++}-`;
       element.setAttribute("role", "listbox");
       element.tabIndex = 0;
@@ -56,7 +57,7 @@
       if (option) {
         option.setAttribute("aria-selected", "true");
         this.element.setAttribute("aria-activedescendant", option.id);
-        this.scrollIntoView(option);
+        this.scrollIntoView();
       } else {
         this.element.removeAttribute("aria-activedescendant");
       }
@@ -79,11 +80,20 @@
       return option;
     }
 
-    scrollIntoView(option) {
-      const box = this.element;
-      if (option.offsetTop < box.scrollTop) box.scrollTop = option.offsetTop;
-      else if (option.offsetTop + option.offsetHeight > box.scrollTop + box.clientHeight)
-        box.scrollTop = option.offsetTop + option.offsetHeight - box.clientHeight;
+    // The selected row comes into view before the next frame is drawn:
+    // measuring it at once would lay the page out in the middle of drawing.
+    scrollIntoView() {
+      if (this.scrollPending) return;
+      this.scrollPending = true;
+      requestAnimationFrame(() => {
+        this.scrollPending = false;
+        const option = this.element.children[this.selected];
+        if (!option) return;
+        const box = this.element;
+        if (option.offsetTop < box.scrollTop) box.scrollTop = option.offsetTop;
+        else if (option.offsetTop + option.offsetHeight > box.scrollTop + box.clientHeight)
+          box.scrollTop = option.offsetTop + option.offsetHeight - box.clientHeight;
+      });
     }
 
     indexOf(event) {

@@ -1,15 +1,16 @@
-// The check-and-repair box: the user types or pastes password text and sees
-// while typing how many characters there are against the three lengths,
-// which rows check and which characters lie outside the alphabet; the repair
-// search lists the passwords the text was most likely meant to be, and Use
-// loads the chosen one as pasted password text. Cancel and Escape change
-// nothing. The check, the search and every word shown come from the codec
-// module.
+// The check-and-repair box: the user types or pastes password text (or a
+// failed load opens it with its text) and sees while typing how many
+// characters there are against the three lengths, which rows check and
+// which characters lie outside the alphabet; the repair search lists the
+// passwords the text was most likely meant to be, and Use loads the chosen
+// one as pasted password text. Cancel and Escape change nothing. The check,
+// the search and every word shown come from the codec module.
 "use strict";
 
 (function (V) {
   const $ = (id) => document.getElementById(id);
   const { state } = V;
+  let rowGap = ""; // between the two groups of a row
 
   let checked = null; // the codec module's view of the typed text
   let candidates = []; // [{password, words}] of the last search
@@ -45,7 +46,7 @@
         const text = document.createElement("span");
         text.className = "row-text";
         // Five characters, two blanks, five, as a page of the password shows.
-        text.append(...cells(line.head), state.texts.pageRowGap, ...cells(line.tail));
+        text.append(...cells(line.head), rowGap, ...cells(line.tail));
         element.append(margin, text);
         return element;
       }),
@@ -91,6 +92,7 @@
 
   V.check = {
     build() {
+      rowGap = state.module.pageRowGap();
       lbCandidates = new V.Listbox($("lbCandidates"), {
         onSelect: () => ($("btnUse").disabled = lbCandidates.selected < 0),
         // A double click uses the candidate; Enter on the list presses nothing.
@@ -102,23 +104,19 @@
       $("btnSearch").addEventListener("click", V.handler(search));
       $("btnUse").addEventListener("click", V.handler(use));
       $("btnCheckCancel").addEventListener("click", () => $("dlgPasswordCheck").close(""));
-      $("mPasswordCheck").addEventListener(
-        "click",
-        V.handler(() => V.check.open()),
-      );
     },
 
-    // Opens the box empty; a password chosen with Use is loaded as pasted
-    // password text is, without touching the clipboard.
-    async open() {
-      $("ePassword").value = "";
+    // Opens the box on `text` (empty from the menu); a password chosen with
+    // Use is loaded as pasted password text is, without touching the
+    // clipboard.
+    async open(text) {
+      $("ePassword").value = text;
       changed();
       const closed = V.dialogs.showModal($("dlgPasswordCheck"));
       $("ePassword").focus();
       const chosen = await closed;
       if (chosen === "") return;
-      state.passwordText = chosen;
-      await V.sources.importPasswordText(null);
+      await V.loads.text(chosen);
     },
   };
 })((window.Velmara = window.Velmara || {}));

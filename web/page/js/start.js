@@ -1,43 +1,35 @@
 // Start-up: the codec module is instantiated, the repeated controls are
-// built from its tables, the low-level default is loaded as password text
-// (FormCreate), and the controls are filled and the password made
-// (FormShow), so that the page opens on page 1 of a Gold password.
+// built from its tables, every caption is filled from its texts, and the
+// workflow is shown, so that the page opens on page 1 of the low-level
+// default's Gold password.
 "use strict";
 
 (function (V) {
-  const { state } = V;
-
-  // The list boxes of the first sheet, which follow the page control's state.
-  V.ui = {};
-  V.mainSheetLists = () => [V.ui.lbSaveSlots, V.ui.lbPages];
-
   async function start() {
-    state.module = await window.createVelmaraModule();
-    state.party = new state.module.Party();
-    state.texts = state.module.texts();
+    const module = await window.createVelmaraModule();
+    V.state.module = module;
+    V.state.texts = module.texts();
 
     // The row colours of the shared rule.
-    const colours = state.module.classColours();
-    for (const [name, colour] of Object.entries(colours))
+    for (const [name, colour] of Object.entries(module.classColours()))
       document.documentElement.style.setProperty(`--item-${name}`, colour);
 
     V.controls.build();
-    V.inventory.build();
+    V.inventoryLists.build();
     V.editor.build();
-    V.display.build();
-    V.sources.build();
-    V.files.build();
+    V.passwordSheet.build();
+    V.loads.build();
+    V.saves.build();
+    V.menus.build();
     V.check.build();
     V.tabs.wire();
-    V.tabs.activate("tsMain");
+    V.texts.fill();
+    V.tabs.activate(V.tabs.sheets[0]);
     V.tabs.setEnabled(false);
 
-    // FormCreate
-    state.dataValid = false;
-    await V.sources.loadDefaultPassword(state.module.defaultPassword(0));
-    // FormShow
-    V.controls.dataToControls();
-    V.display.btnPasswordClick();
+    V.state.workflow = new module.Workflow();
+    V.state.workflow.show();
+    V.draw();
 
     performance.mark("velmara-first-password");
     document.documentElement.dataset.ready = "true";
