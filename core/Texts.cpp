@@ -39,6 +39,10 @@ constexpr TextEntry kTextTable[] = {
     {mDefaultsMid, VELMARA_TEXT("Velmara", "中等等级(&M)", "mDefaultsMid")},
     {mDefaultsHigh, VELMARA_TEXT("Velmara", "最高等级", "mDefaultsHigh")},
     {mAbout, VELMARA_TEXT("Velmara", "关于(&A)", "mAbout")},
+    {mLanguage, VELMARA_TEXT("Velmara", "语言(&L)", "mLanguage")},
+    // The name of the language the texts are in, in that language; the
+    // language menu lists each catalog under it.
+    {LanguageName, VELMARA_TEXT("Velmara", "中文", "LanguageName")},
     {MenuBar, VELMARA_TEXT("Velmara", "菜单", "MenuBar")},
     // Tab sheets.
     {tsMain, VELMARA_TEXT("Velmara", "密码(&P)", "tsMain")},

@@ -43,6 +43,8 @@ enum class Text : std::uint16_t {
   mDefaultsMid,
   mDefaultsHigh,
   mAbout,
+  mLanguage,
+  LanguageName,
   MenuBar,  // the page's accessible name of its menu bar
   // Tab sheets.
   tsMain,
