@@ -1,8 +1,10 @@
-// The shared texts for the page: the whole table by key, a text with its
-// arguments filled in, and a caption split at its mnemonic, so that the page
-// writes no text of its own.
+// The shared texts for the page: the language they are shown in (a catalog
+// the page chose), the whole table by key, a text with its arguments filled
+// in, and a caption split at its mnemonic, so that the page writes no text of
+// its own.
 #include <emscripten/bind.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,30 @@ namespace velmara::web {
 namespace {
 
 using emscripten::val;
+
+// Shows the texts of a catalog, {key: text}, from now on: in the status
+// line, the lists and boxes the workflow words as in everything the page
+// asks for by key. A key the catalog lacks (or a text that is no string)
+// shows its source text; null or undefined shows every source text again.
+void SetCatalog(const val& texts) {
+  if (texts.isNull() || texts.isUndefined()) {
+    SetTextTranslator({});
+    return;
+  }
+  // Looked up by id: the workflow asks for texts on every refresh.
+  std::vector<std::optional<std::string>> translations;
+  translations.reserve(AllTexts().size());
+  for (const TextEntry& entry : AllTexts()) {
+    const val text = texts[entry.key];
+    if (text.isString())
+      translations.emplace_back(text.as<std::string>());
+    else
+      translations.emplace_back();
+  }
+  SetTextTranslator([translations = std::move(translations)](const TextEntry& entry) {
+    return translations[static_cast<std::size_t>(entry.id)];
+  });
+}
 
 // {key: text} of every text, in the language shown.
 val Texts() {
@@ -72,6 +98,7 @@ val MnemonicParts(const std::string& caption) {
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(velmara_texts) {
+  emscripten::function("setCatalog", &SetCatalog);
   emscripten::function("texts", &Texts);
   emscripten::function("textWith", &TextWith);
   emscripten::function("mnemonic", &MnemonicParts);

@@ -32,7 +32,8 @@ import {
   writeFile,
 } from "./support.mjs";
 
-const module = await loadModule();
+// As the page shows it in a Chinese browser.
+const module = await loadModule("zh-CN");
 const texts = module.texts();
 const plain = (key) => {
   const parts = module.mnemonic(texts[key]);

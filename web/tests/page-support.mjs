@@ -7,8 +7,15 @@ import { pageUrl } from "./support.mjs";
 
 // A fresh page opened from disk, with the clipboard allowed; `requests`
 // collects every URL it asks for, and an error in the page fails the test.
-export async function openPage(browser, t, viewport = { width: 1100, height: 900 }) {
-  const context = await browser.newContext({ viewport, acceptDownloads: true });
+// The browser's language is Chinese unless `options` name another locale
+// (or other context options).
+export async function openPage(browser, t, viewport = { width: 1100, height: 900 }, options = {}) {
+  const context = await browser.newContext({
+    viewport,
+    acceptDownloads: true,
+    locale: "zh-CN",
+    ...options,
+  });
   t.after(() => context.close());
   await context.grantPermissions(["clipboard-read", "clipboard-write"]);
   const page = await context.newPage();
@@ -94,10 +101,20 @@ export async function settles(read, expected, what) {
 export const sourceEntries = (page) => page.locator("#lbSaveSlots [role=option]").allTextContents();
 export const statusText = (page) => page.textContent("#lblStatus");
 
+// The caption of a text's key as the page shows it, in its language and
+// without the mnemonic's marker.
+export function shownText(page, key) {
+  return page.evaluate((key) => {
+    const parts = window.Velmara.state.module.mnemonic(window.Velmara.text(key));
+    return parts.before + parts.marked + parts.after;
+  }, key);
+}
+
 // The message box that opens next: its title, text and buttons, answered
-// with `button` (the button's caption as shown).
-export async function answerMessage(page, button = "OK") {
+// with `button` (the button's caption as shown; OK's by default).
+export async function answerMessage(page, button = null) {
   await page.waitForSelector("#dlgMessage[open]");
+  button ??= await shownText(page, "ButtonOK");
   const box = {
     title: await page.textContent("#dlgMessageTitle"),
     text: await page.textContent("#dlgMessageText"),

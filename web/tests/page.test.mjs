@@ -32,8 +32,13 @@ import {
   statusText,
 } from "./page-support.mjs";
 
-const module = await loadModule();
+// As the page shows it in a Chinese browser.
+const module = await loadModule("zh-CN");
 const texts = module.texts();
+const plain = (key) => {
+  const parts = module.mnemonic(texts[key]);
+  return parts.before + parts.marked + parts.after;
+};
 let browser;
 
 before(async () => {
@@ -197,10 +202,10 @@ test("pasting text with a mistake shows the decoder's message and the invalid st
 
   // A default, confirmed, brings the valid state back; declined, it changes nothing.
   await chooseMenu(page, "mDefaults", "mDefaultsHigh");
-  assert.equal((await answerMessage(page, "No")).text, texts.ConfirmDefault);
+  assert.equal((await answerMessage(page, plain("ButtonNo"))).text, texts.ConfirmDefault);
   assert.equal(await statusText(page), texts.StatusInvalid);
   await chooseMenu(page, "mDefaults", "mDefaultsHigh");
-  await answerMessage(page, "Yes");
+  await answerMessage(page, plain("ButtonYes"));
   await settles(() => statusText(page), texts.StatusValid);
   assert.equal(await page.isVisible("#tab-tsDjinn"), true);
   assert.equal(await shownPassword(page), gold);

@@ -13,7 +13,8 @@ import { launchBrowser } from "./browser.mjs";
 import { chooseMenu, openPage, pageRows, pickFile, pickVanishedFile } from "./page-support.mjs";
 import { clipboardText, loadModule, tempDir, velmaraScenarioPath } from "./support.mjs";
 
-const module = await loadModule();
+// As the page shows it in a Chinese browser.
+const module = await loadModule("zh-CN");
 const texts = module.texts();
 const characterNames = module.characterNames();
 const statFields = module.statFields();

@@ -8,6 +8,8 @@ import path from "node:path";
 import { createRequire } from "node:module";
 import { fileURLToPath } from "node:url";
 
+import { pageCatalogs } from "../tools/catalogs.mjs";
+
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const root = path.resolve(here, "../..");
 // The build of scripts/build-web.sh, or another one named by VELMARA_WEB_BUILD.
@@ -27,10 +29,18 @@ export const velmaraScenarioPath = process.env.VELMARA_SCENARIO
   ? path.resolve(process.env.VELMARA_SCENARIO)
   : path.join(root, "build/tests/scenario/velmara-scenario");
 
-export async function loadModule() {
+// The page's catalogs, as the build makes them from translations/.
+export const catalogs = pageCatalogs(path.join(root, "translations"));
+export const catalogOf = (language) => catalogs.find((catalog) => catalog.language === language);
+
+// The codec module, showing the source texts, or those of the catalog of
+// `language` ("zh-CN", "en") as the page does in a browser of that language.
+export async function loadModule(language = null) {
   const require = createRequire(import.meta.url);
   const create = require(path.join(pageDir, "velmara-codec.js"));
-  return create();
+  const module = await create();
+  if (language !== null) module.setCatalog(catalogOf(language).texts);
+  return module;
 }
 
 // The password of a built-in party (0 low, 1 medium, 2 highest).

@@ -95,13 +95,12 @@
     });
   }
 
+  const sideQuestText = (i) => V.state.module.textWith("SideQuestEntry", [String(i + 1)]);
+
   function buildOtherSheet() {
     const list = $("sideQuests");
     for (let i = 0; i < sideQuestCount; ++i) {
-      const row = checkRow(
-        `clbSidequest-${i}`,
-        V.state.module.textWith("SideQuestEntry", [String(i + 1)]),
-      );
+      const row = checkRow(`clbSidequest-${i}`, sideQuestText(i));
       const box = row.querySelector("input");
       box.addEventListener(
         "change",
@@ -130,6 +129,12 @@
 
     characterNames() {
       return characterNames;
+    },
+
+    // The texts these controls number themselves, in the language shown.
+    fillTexts() {
+      for (let i = 0; i < sideQuestCount; ++i)
+        V.controls.sideQuestCheck(i).nextSibling.textContent = " " + sideQuestText(i);
     },
 
     statEdit(c, k) {

@@ -8,7 +8,7 @@
   async function start() {
     const module = await window.createVelmaraModule();
     V.state.module = module;
-    V.state.texts = module.texts();
+    V.language.start();
 
     // The row colours of the shared rule.
     for (const [name, colour] of Object.entries(module.classColours()))
