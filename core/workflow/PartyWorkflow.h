@@ -154,6 +154,20 @@ class PartyWorkflow {
   // The message of a failed save.
   static Notice SaveFailure();
 
+  // --- Keeping the party between sessions (the page keeps it in the browser).
+  // A versioned text of everything View() shows and the operations work on:
+  // the record, its validity and source, the type, the password text and its
+  // pages, the source list with the battery save it lists, the captions and
+  // what the controls hold, edits not yet refreshed included. Not kept: the
+  // way back from a failed load, and while the data is invalid the tiles of
+  // the password built before (a tile save then writes zeros).
+  std::string SavedState() const;
+  // Takes up a text of SavedState(): true, and the workflow shows and does
+  // what it did when the text was made. A text of another version, damaged
+  // in any byte, cut short or not made by SavedState() is refused: false,
+  // and nothing changes.
+  bool RestoreState(std::string_view text);
+
   // --- The state, for the faces' tests and for velmara-pw.
   const TPasswordData& Data() const { return state_.data; }
   const std::string& PasswordText() const { return state_.passwordText; }
