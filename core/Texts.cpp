@@ -202,6 +202,18 @@ constexpr TextEntry kTextTable[] = {
     // The page's box for pasted password text.
     {PasteTextLabel, VELMARA_TEXT("Velmara", "密码文本:", "PasteTextLabel")},
     {PasteImport, VELMARA_TEXT("Velmara", "导入", "PasteImport")},
+    // The page's own commands, views and notices.
+    {mPasswordLink, VELMARA_TEXT("Velmara", "复制密码链接(&L)", "mPasswordLink")},
+    {CopiedPassword, VELMARA_TEXT("Velmara", "密码已复制到剪贴板。", "CopiedPassword")},
+    {CopiedLink, VELMARA_TEXT("Velmara", "带有密码的链接已复制到剪贴板。", "CopiedLink")},
+    {CannotOpenLink, VELMARA_TEXT("Velmara", "无法打开这个链接：%1", "CannotOpenLink")},
+    {WholePassword, VELMARA_TEXT("Velmara", "整个密码", "WholePassword")},
+    // Said to a screen reader after a password is made or loaded.
+    {PasswordAnnounce,
+     VELMARA_TEXT("Velmara", "密码已更新，共 %1 页，显示第 %2 页。", "PasswordAnnounce")},
+    // The name of an empty inventory slot, for a screen reader.
+    {InventoryEmptySlot, VELMARA_TEXT("Velmara", "（空）", "InventoryEmptySlot")},
+    {lblRepaired, VELMARA_TEXT("Velmara", "修复后的密码：", "lblRepaired")},
     // Inventory editor.
     {dlgInventory, VELMARA_TEXT("Velmara", "Inventory Editor", "dlgInventory")},
     {InventoryCharacterLabel, VELMARA_TEXT("Velmara", "角色(&C):", "InventoryCharacterLabel")},

@@ -141,6 +141,15 @@ enum class Text : std::uint16_t {
   // The page's box for pasted password text.
   PasteTextLabel,
   PasteImport,
+  // The page's own commands, views and notices.
+  mPasswordLink,
+  CopiedPassword,
+  CopiedLink,
+  CannotOpenLink,
+  WholePassword,
+  PasswordAnnounce,
+  InventoryEmptySlot,
+  lblRepaired,
   // Inventory editor.
   dlgInventory,
   InventoryCharacterLabel,

@@ -1000,5 +1000,45 @@ Some things are not known yet: if you find out which events the few small side-q
         <comment>AboutLegalNotice</comment>
         <translation>The two Velmara games and their names belong to their respective rights holders. This tool is not affiliated with or endorsed by them.</translation>
     </message>
+    <message>
+        <source>复制密码链接(&amp;L)</source>
+        <comment>mPasswordLink</comment>
+        <translation>Copy a &amp;Link to the Password</translation>
+    </message>
+    <message>
+        <source>密码已复制到剪贴板。</source>
+        <comment>CopiedPassword</comment>
+        <translation>The password is on the clipboard.</translation>
+    </message>
+    <message>
+        <source>带有密码的链接已复制到剪贴板。</source>
+        <comment>CopiedLink</comment>
+        <translation>A link that carries the password is on the clipboard.</translation>
+    </message>
+    <message>
+        <source>无法打开这个链接：%1</source>
+        <comment>CannotOpenLink</comment>
+        <translation>Cannot open this link: %1</translation>
+    </message>
+    <message>
+        <source>整个密码</source>
+        <comment>WholePassword</comment>
+        <translation>The Whole Password</translation>
+    </message>
+    <message>
+        <source>密码已更新，共 %1 页，显示第 %2 页。</source>
+        <comment>PasswordAnnounce</comment>
+        <translation>Password updated: page %2 of %1 shown.</translation>
+    </message>
+    <message>
+        <source>（空）</source>
+        <comment>InventoryEmptySlot</comment>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>修复后的密码：</source>
+        <comment>lblRepaired</comment>
+        <translation>The repaired password:</translation>
+    </message>
 </context>
 </TS>

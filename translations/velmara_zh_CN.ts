@@ -1000,5 +1000,45 @@
         <comment>AboutLegalNotice</comment>
         <translation>The two Velmara games and their names belong to their respective rights holders. This tool is not affiliated with or endorsed by them.</translation>
     </message>
+    <message>
+        <source>复制密码链接(&amp;L)</source>
+        <comment>mPasswordLink</comment>
+        <translation>复制密码链接(&amp;L)</translation>
+    </message>
+    <message>
+        <source>密码已复制到剪贴板。</source>
+        <comment>CopiedPassword</comment>
+        <translation>密码已复制到剪贴板。</translation>
+    </message>
+    <message>
+        <source>带有密码的链接已复制到剪贴板。</source>
+        <comment>CopiedLink</comment>
+        <translation>带有密码的链接已复制到剪贴板。</translation>
+    </message>
+    <message>
+        <source>无法打开这个链接：%1</source>
+        <comment>CannotOpenLink</comment>
+        <translation>无法打开这个链接：%1</translation>
+    </message>
+    <message>
+        <source>整个密码</source>
+        <comment>WholePassword</comment>
+        <translation>整个密码</translation>
+    </message>
+    <message>
+        <source>密码已更新，共 %1 页，显示第 %2 页。</source>
+        <comment>PasswordAnnounce</comment>
+        <translation>密码已更新，共 %1 页，显示第 %2 页。</translation>
+    </message>
+    <message>
+        <source>（空）</source>
+        <comment>InventoryEmptySlot</comment>
+        <translation>（空）</translation>
+    </message>
+    <message>
+        <source>修复后的密码：</source>
+        <comment>lblRepaired</comment>
+        <translation>修复后的密码：</translation>
+    </message>
 </context>
 </TS>
