@@ -86,8 +86,38 @@ val CheckPassword(const std::string& typed) {
   return result;
 }
 
+// The places (from 0) of a candidate's password that its changes made:
+// a substituted or inserted character, both of a swapped pair. A deletion
+// leaves no character to mark.
+val ChangedPlaces(const RepairCandidate& candidate) {
+  val places = val::array();
+  // Typed positions shift by the characters inserted or deleted before them.
+  std::ptrdiff_t shift = 0;
+  for (const RepairChange& change : candidate.changes) {
+    const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(change.position) - 1 + shift;
+    switch (change.kind) {
+      case RepairKind::Substitution:
+        places.call<void>("push", static_cast<double>(at));
+        break;
+      case RepairKind::Swap:
+        places.call<void>("push", static_cast<double>(at));
+        places.call<void>("push", static_cast<double>(at + 1));
+        break;
+      case RepairKind::Insertion:
+        places.call<void>("push", static_cast<double>(at));
+        ++shift;
+        break;
+      case RepairKind::Deletion:
+        --shift;
+        break;
+    }
+  }
+  return places;
+}
+
 // The repair search for the checked text (CheckPassword's `password`), the
-// type taken from its length: {words, candidates: [{password, words}]}.
+// type taken from its length: {words, candidates: [{password, words,
+// changed}]}, `changed` as ChangedPlaces gives it.
 val RepairTypedPassword(const std::string& password) {
   const TypedRepair repair = RepairTypedText(password);
   val candidates = val::array();
@@ -96,6 +126,7 @@ val RepairTypedPassword(const std::string& password) {
     val entry = val::object();
     entry.set("password", candidate.password);
     entry.set("words", CandidateInWords(candidate, ++number));
+    entry.set("changed", ChangedPlaces(candidate));
     candidates.call<void>("push", entry);
   }
   val result = val::object();

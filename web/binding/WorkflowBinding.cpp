@@ -8,6 +8,7 @@
 #include <string>
 
 #include "codec/PasswordFormat.h"
+#include "core/PasswordLayout.h"
 #include "core/workflow/PartyWorkflow.h"
 #include "web/binding/BindingSupport.h"
 #include "web/binding/WorkflowValues.h"
@@ -92,6 +93,21 @@ class Workflow {
     return object;
   }
 
+  // Every page of the password shown, each as its rows ("abcde  fghij"):
+  // the whole password at once. Empty while no page is shown.
+  val passwordPages() const {
+    val pages = val::array();
+    const PartyView view = workflow_.View();
+    if (view.memoLines.empty()) return pages;
+    for (int page = 0; page < static_cast<int>(view.pageEntries.size()); ++page)
+      pages.call<void>("push", StringArray(PageRowTexts(workflow_.PasswordText(), page)));
+    return pages;
+  }
+
+  // --- Keeping the party in the browser between visits.
+  val savedState() const { return JsString(workflow_.SavedState()); }
+  bool restoreState(const std::string& text) { return workflow_.RestoreState(text); }
+
   // --- The state, for the tests and the page's figures.
   val record() const {
     return Uint8ArrayOf(reinterpret_cast<const std::uint8_t*>(&workflow_.Data()),
@@ -131,6 +147,9 @@ EMSCRIPTEN_BINDINGS(velmara_workflow) {
       .function("prepareTileSave", &Workflow::prepareTileSave)
       .function("tileDump", &Workflow::tileDump)
       .function("copyPassword", &Workflow::copyPassword)
+      .function("passwordPages", &Workflow::passwordPages)
+      .function("savedState", &Workflow::savedState)
+      .function("restoreState", &Workflow::restoreState)
       .function("record", &Workflow::record)
       .function("passwordText", &Workflow::passwordText);
 }

@@ -49,6 +49,15 @@
       $("Memo1").textContent = view.memoLines.join("\n");
       // Before the next frame: a scroll now would lay the page out mid-drawing.
       requestAnimationFrame(() => ($("Memo1").scrollTop = 0));
+      drawWholePassword();
+      // A screen reader hears that the password changed, or its page.
+      $("PasswordAnnounce").textContent =
+        view.memoLines.length === 0
+          ? ""
+          : V.state.module.textWith("PasswordAnnounce", [
+              String(view.pageEntries.length),
+              String(view.selectedPage + 1),
+            ]);
     }
     const sources = view.sourceEntries.map((text) => ({ text }));
     drawList(
@@ -60,6 +69,23 @@
     // Red and bold: what was loaded is no usable password.
     $("lbSaveSlots").classList.toggle("marked", view.sourceMarked);
     $("mFileGoBack").disabled = !view.canGoBack;
+  }
+
+  // Every page of the password at once, each under its heading.
+  function drawWholePassword() {
+    const pages = V.state.workflow.passwordPages();
+    $("WholeView").replaceChildren(
+      ...pages.map((rows, page) => {
+        const section = document.createElement("div");
+        section.className = "whole-page";
+        const heading = document.createElement("h3");
+        heading.textContent = V.state.module.textWith("CheckPageHeading", [String(page + 1)]);
+        const text = document.createElement("pre");
+        text.textContent = rows.join("\n");
+        section.append(heading, text);
+        return section;
+      }),
+    );
   }
 
   function drawControls(view) {
@@ -92,6 +118,14 @@
     drawPasswordSheet(view);
     drawControls(view);
     shown = view;
+    // Whatever was drawn is what the next visit opens on.
+    V.store.save();
     return view;
+  };
+
+  // Draws every text again, after the language changed.
+  V.draw.texts = () => {
+    shown = null;
+    return V.draw();
   };
 })((window.Velmara = window.Velmara || {}));

@@ -9,9 +9,14 @@
   const listboxes = [];
   let names = [];
 
-  // A row's class by the shared colour rule.
+  // A row's class by the shared colour rule; an empty slot is named for
+  // screen readers.
   function rowView(row) {
-    return { text: row.text, className: `item-${V.state.module.colourClass(row.word)}` };
+    return {
+      text: row.text,
+      className: `item-${V.state.module.colourClass(row.word)}`,
+      label: row.text === "" ? V.text("InventoryEmptySlot") : "",
+    };
   }
 
   V.inventoryLists = {

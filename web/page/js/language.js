@@ -96,7 +96,7 @@
       show(catalog);
       V.texts.fill();
       V.controls.fillTexts();
-      V.draw();
+      V.draw.texts();
     },
 
     current() {

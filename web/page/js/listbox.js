@@ -1,6 +1,7 @@
 // A single-selection list box: rows of text, a click or the arrow keys
-// select, a double click or Enter activates. Selecting from code never counts
-// as the user's selection, as in the desktop window.
+// select, a double click or Enter activates, and typing the start of a row's
+// text finds it. Selecting from code never counts as the user's selection,
+// as in the desktop window.
 "use strict";
 
 (function (V) {
@@ -19,6 +20,8 @@
       this.selected = -1;
       this.disabled = false;
       this.scrollPending = false;
+      this.typed = ""; // what the user typed to find a row
+      this.typedAt = 0;
       this.idPrefix = `${element.id || "listbox"}-${nextId++}-`;
       element.setAttribute("role", "listbox");
       element.tabIndex = 0;
@@ -27,9 +30,14 @@
       element.addEventListener("keydown", (event) => this.keyPressed(event));
     }
 
-    // Rows are {text, className}; the selection is cleared.
+    // Rows are {text, className, label}, `label` naming a row without text
+    // for screen readers; the selection is cleared.
     setRows(rows) {
-      this.rows = rows.map((row) => ({ text: row.text, className: row.className || "" }));
+      this.rows = rows.map((row) => ({
+        text: row.text,
+        className: row.className || "",
+        label: row.label || "",
+      }));
       this.selected = -1;
       const fragment = document.createDocumentFragment();
       this.rows.forEach((row, index) => fragment.append(this.makeOption(row, index)));
@@ -38,10 +46,16 @@
     }
 
     setRow(index, row) {
-      this.rows[index] = { text: row.text, className: row.className || "" };
+      this.rows[index] = { text: row.text, className: row.className || "", label: row.label || "" };
       const option = this.element.children[index];
       option.textContent = row.text;
       option.className = row.className || "";
+      this.setLabel(option, this.rows[index].label);
+    }
+
+    setLabel(option, label) {
+      if (label) option.setAttribute("aria-label", label);
+      else option.removeAttribute("aria-label");
     }
 
     get count() {
@@ -77,6 +91,7 @@
       option.dataset.index = String(index);
       option.className = row.className;
       option.textContent = row.text;
+      this.setLabel(option, row.label);
       return option;
     }
 
@@ -94,6 +109,25 @@
         else if (option.offsetTop + option.offsetHeight > box.scrollTop + box.clientHeight)
           box.scrollTop = option.offsetTop + option.offsetHeight - box.clientHeight;
       });
+    }
+
+    // The row that typing `key` finds, or -1 when it is no character or
+    // finds none. Keys typed within a second add up ("he" finds "Herb");
+    // one letter typed again moves on to the next row that starts with it.
+    found(key) {
+      if (key.length !== 1 || key === " ") return -1;
+      const now = performance.now();
+      this.typed = now - this.typedAt < 1000 ? this.typed + key.toLowerCase() : key.toLowerCase();
+      this.typedAt = now;
+      const repeated = [...this.typed].every((c) => c === this.typed[0]);
+      const prefix = repeated ? this.typed[0] : this.typed;
+      const from = repeated || this.selected < 0 ? this.selected + 1 : this.selected;
+      const count = this.rows.length;
+      for (let n = 0; n < count; ++n) {
+        const index = (from + n) % count;
+        if (this.rows[index].text.toLowerCase().startsWith(prefix)) return index;
+      }
+      return -1;
     }
 
     indexOf(event) {
@@ -147,7 +181,8 @@
           if (current >= 0) this.onActivate(current, "keyboard");
           return;
         default:
-          return;
+          target = this.found(event.key);
+          if (target < 0) return;
       }
       event.preventDefault();
       if (target === current) return;

@@ -47,7 +47,7 @@
     },
 
     async text(text) {
-      await loads.finish(workflow().importPasswordText(V.wellFormed(text)));
+      await loads.finish(workflow().importPasswordText(V.wellFormed(V.capped(text))));
     },
 
     // A dropped file loads by its suffix: .sav as a battery save, .dat as a

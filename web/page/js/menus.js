@@ -38,6 +38,7 @@
       on("mFileSavePwdData", V.saves.dataFile);
       on("mFileSaveTiles", V.saves.tiles);
       on("mPasswordClipboard", V.saves.copy);
+      on("mPasswordLink", V.link.copy);
       on("mPasswordCheck", () => V.check.open(""));
       for (const item of document.querySelectorAll("[data-default]"))
         on(item.id, () => V.loads.defaultParty(Number(item.dataset.default)));

@@ -16,18 +16,23 @@
   let candidates = []; // [{password, words}] of the last search
   let lbCandidates = null;
 
-  function cells(list) {
+  // The cells of a row; `changed(cell)` tells a repaired character.
+  function cells(list, changed) {
     return list.map((cell) => {
-      if (!cell.invalid) return document.createTextNode(cell.text);
+      const className = cell.invalid ? "invalid" : changed(cell) ? "changed" : "";
+      if (className === "") return document.createTextNode(cell.text);
       const mark = document.createElement("mark");
-      mark.className = "invalid";
+      mark.className = className;
       mark.textContent = cell.text;
       return mark;
     });
   }
 
-  function showLines(lines) {
-    const view = $("CheckView");
+  // Shows the module's lines of a text in `view`, in pages of rows; the
+  // characters at the places in `changed` (from 0) marked as repaired.
+  function showLines(lines, view = $("CheckView"), changed = new Set()) {
+    let place = 0;
+    const isChanged = () => changed.has(place++);
     view.replaceChildren(
       ...lines.map((line) => {
         const element = document.createElement("div");
@@ -46,7 +51,7 @@
         const text = document.createElement("span");
         text.className = "row-text";
         // Five characters, two blanks, five, as a page of the password shows.
-        text.append(...cells(line.head), rowGap, ...cells(line.tail));
+        text.append(...cells(line.head, isChanged), rowGap, ...cells(line.tail, isChanged));
         element.append(margin, text);
         return element;
       }),
@@ -54,9 +59,19 @@
     view.scrollTop = view.scrollHeight;
   }
 
+  // The chosen candidate's password in pages of rows, its changes marked.
+  function showCandidate() {
+    const chosen = candidates[lbCandidates.selected];
+    const view = $("CandidateView");
+    if (!chosen) return view.replaceChildren();
+    showLines(state.module.checkPassword(chosen.password).lines, view, new Set(chosen.changed));
+    view.scrollTop = 0;
+  }
+
   function clearCandidates() {
     candidates = [];
     lbCandidates.setRows([]);
+    $("CandidateView").replaceChildren();
     $("lblResult").textContent = "";
     $("btnUse").disabled = true;
   }
@@ -80,6 +95,7 @@
     lbCandidates.setRows(candidates.map((candidate) => ({ text: candidate.words })));
     if (candidates.length === 0) return;
     lbCandidates.select(0);
+    showCandidate();
     $("btnUse").disabled = false;
     lbCandidates.element.focus();
   }
@@ -94,7 +110,10 @@
     build() {
       rowGap = state.module.pageRowGap();
       lbCandidates = new V.Listbox($("lbCandidates"), {
-        onSelect: () => ($("btnUse").disabled = lbCandidates.selected < 0),
+        onSelect: () => {
+          $("btnUse").disabled = lbCandidates.selected < 0;
+          showCandidate();
+        },
         // A double click uses the candidate; Enter on the list presses nothing.
         onActivate: (index, how) => {
           if (how === "mouse") use();

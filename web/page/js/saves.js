@@ -26,7 +26,8 @@
       const copy = workflow().copyPassword();
       V.draw();
       if (copy.refusal !== null) return V.dialogs.notice(copy.refusal);
-      if (!(await V.files.writeClipboard(copy.text))) await V.dialogs.message(copy.text);
+      if (await V.files.writeClipboard(copy.text)) V.toast(V.text("CopiedPassword"));
+      else await V.dialogs.message(copy.text);
     },
 
     build() {
@@ -46,6 +47,7 @@
           V.draw();
           if (copy.refusal !== null) return V.dialogs.notice(copy.refusal);
           event.clipboardData.setData("text/plain", copy.text);
+          V.toast(V.text("CopiedPassword"));
         }),
       );
     },

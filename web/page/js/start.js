@@ -27,12 +27,24 @@
     V.tabs.activate(V.tabs.sheets[0]);
     V.tabs.setEnabled(false);
 
+    V.link.build();
+
+    // The party of the last visit, else the low default's, shown as the
+    // window shows it; then the password a link carries, if any.
     V.state.workflow = new module.Workflow();
-    V.state.workflow.show();
+    if (!V.store.restore(V.state.workflow)) V.state.workflow.show();
     V.draw();
 
     performance.mark("velmara-first-password");
+    // A link's password is loaded and drawn at once; a box about it may wait
+    // for its answer.
+    const linkOpened = V.link.openFragment();
     document.documentElement.dataset.ready = "true";
+    // Served over http or https the page keeps itself for offline visits;
+    // opened from disk it needs no keeping.
+    if ("serviceWorker" in navigator && /^https?:$/.test(location.protocol))
+      navigator.serviceWorker.register("sw.js").catch(() => {});
+    await linkOpened;
   }
 
   document.addEventListener("DOMContentLoaded", V.handler(start));

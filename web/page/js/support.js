@@ -26,6 +26,17 @@
     );
   }
 
+  // The most of a text the page hands to the codec module, as much as the
+  // text fields hold (their maxlength): far more than any password in any
+  // layout, and little enough that nothing the user pastes holds the page
+  // up. A pair of surrogates is never cut in two.
+  const maxText = 4000;
+  function capped(value) {
+    if (value.length <= maxText) return value;
+    const end = /[\uD800-\uDBFF]/.test(value[maxText - 1]) ? maxText - 1 : maxText;
+    return value.slice(0, end);
+  }
+
   // Runs an event handler; an error that escapes it is shown in a message
   // box and the page carries on, as the desktop application does.
   function handler(run) {
@@ -47,5 +58,16 @@
     });
   }
 
-  Object.assign(V, { state, text, wellFormed, handler, action });
+  // A short notice that fades by itself, read out by screen readers: the
+  // feedback after a copy.
+  let toastTimer = 0;
+  function toast(message) {
+    const element = document.getElementById("Toast");
+    element.textContent = message;
+    element.classList.add("shown");
+    clearTimeout(toastTimer);
+    toastTimer = setTimeout(() => element.classList.remove("shown"), 4000);
+  }
+
+  Object.assign(V, { state, text, wellFormed, capped, maxText, handler, action, toast });
 })((window.Velmara = window.Velmara || {}));
