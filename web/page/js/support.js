@@ -69,5 +69,27 @@
     toastTimer = setTimeout(() => element.classList.remove("shown"), 4000);
   }
 
+  // A paste longer than a field holds is cut by the page before the browser
+  // takes it: the browser would otherwise work through all of it (a
+  // megabyte takes it a good part of a second) only to keep its start.
+  document.addEventListener(
+    "paste",
+    (event) => {
+      const field = event.target;
+      if (!(field instanceof HTMLInputElement || field instanceof HTMLTextAreaElement)) return;
+      if (field.maxLength <= 0 || !event.clipboardData) return;
+      const pasted = event.clipboardData.getData("text/plain");
+      const kept = field.value.length - (field.selectionEnd - field.selectionStart);
+      const room = Math.max(0, field.maxLength - kept);
+      if (pasted.length <= room) return;
+      event.preventDefault();
+      let end = room;
+      if (end > 0 && /[\uD800-\uDBFF]/.test(pasted[end - 1])) --end;
+      field.setRangeText(pasted.slice(0, end), field.selectionStart, field.selectionEnd, "end");
+      field.dispatchEvent(new InputEvent("input", { bubbles: true, inputType: "insertFromPaste" }));
+    },
+    true,
+  );
+
   Object.assign(V, { state, text, wellFormed, capped, maxText, handler, action, toast });
 })((window.Velmara = window.Velmara || {}));
