@@ -4,7 +4,8 @@
 # the sizes an installed browser page asks for (web/page/icons/icon-SIZE.png,
 # named in web/page/manifest.webmanifest). Run it after changing the SVG and
 # commit the PNGs; the build does not render them.
-# Needs rsvg-convert (Debian package librsvg2-bin).
+# Needs rsvg-convert (Debian package librsvg2-bin) and, for the page's
+# sizes, which count towards the page's download, pngquant.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -21,5 +22,6 @@ done
 rm -f "$web_icons"/icon-*.png
 for size in 192 512; do
   rsvg-convert --width "$size" --height "$size" "$icons/icon.svg" --output "$web_icons/icon-$size.png"
+  pngquant --quality=80-98 --speed 1 --strip --force --output "$web_icons/icon-$size.png" "$web_icons/icon-$size.png"
 done
 ls "$icons" "$web_icons"
