@@ -465,6 +465,51 @@ class LanguageTest : public MainWindowTest {
     QCOMPARE(Stored(), kChinese);
   }
 
+  // A dialog open while the language changes (the desktop's, or another
+  // program's choice in the settings does not change it, but a change by
+  // any means must not leave a box half in the old language): its captions,
+  // the check of the typed text and the candidates found follow, and the
+  // candidate chosen stays chosen.
+  void anOpenDialogFollowsALanguageChange() {
+    WhenModal([&](QWidget* dialog) {
+      auto* check = static_cast<TdlgPasswordCheck*>(dialog);
+      QString mistyped = DefaultPassword(kDefaultMiddle);
+      mistyped[64] = u'0';
+      check->ePassword->InsertText(mistyped);
+      QTest::mouseClick(check->btnSearch, Qt::LeftButton);
+      QCOMPARE(check->lbCandidates->currentRow(), 0);
+      const QString chinese = check->lbCandidates->item(0)->text();
+      QVERIFY(ShowLanguage(kEnglish));
+      QTRY_COMPARE(check->windowTitle(), QStringLiteral("Check and Repair a Password"));
+      QVERIFY2(WithHan(ShownTexts(check)).isEmpty(),
+               qPrintable(WithHan(ShownTexts(check)).join(u'\n')));
+      QVERIFY(check->lblResult->text().contains(QStringLiteral("Candidate passwords found: 1")));
+      QVERIFY(check->lbCandidates->item(0)->text().startsWith(
+          QStringLiteral("1. page 2, row 2, character 5")));
+      QCOMPARE(check->ePassword->MarginText(0), QStringLiteral("Page 1"));
+      QCOMPARE(check->lbCandidates->currentRow(), 0);
+      QVERIFY(check->btnUse->isEnabled());
+      QVERIFY(ShowLanguage(kChinese));
+      QTRY_COMPARE(check->lbCandidates->item(0)->text(), chinese);
+      QTest::mouseClick(check->btnCancel, Qt::LeftButton);
+    });
+    ui.trigger(QStringLiteral("mPasswordCheck"));
+    for (const char* opener : {"btnIsaacItem", "mAbout"}) {
+      WhenModal([&](QWidget* dialog) {
+        QVERIFY(ShowLanguage(kEnglish));
+        QTRY_VERIFY2(WithHan(ShownTexts(dialog)).isEmpty(),
+                     qPrintable(WithHan(ShownTexts(dialog)).join(u'\n')));
+        QTRY_VERIFY2(Clipped(dialog).isEmpty(), qPrintable(Clipped(dialog).join(u'\n')));
+        dialog->close();
+      });
+      if (QLatin1String(opener).startsWith(QLatin1String("btn")))
+        ui.click(QString::fromLatin1(opener));
+      else
+        ui.trigger(QString::fromLatin1(opener));
+      QVERIFY(ShowLanguage(kChinese));
+    }
+  }
+
   // The standard buttons of Qt's boxes and its file dialog speak the
   // language shown.
   void qtOwnTextsInTheLanguageShown_data() {
