@@ -1,6 +1,8 @@
 // Renders the main window on each of its tabs, in the Bronze and the invalid
 // states (with both markers of an invalid password), with its menus open, and
-// the dialogs, as PNG files in the folder named on the command line.
+// the dialogs, as PNG files in the folder named on the command line, in the
+// language named after it (a catalog's code; Chinese when none is named).
+// Neither the user's settings nor the desktop's language count.
 // scripts/screenshots.sh runs it under Xvfb.
 #include <QApplication>
 #include <QClipboard>
@@ -22,6 +24,7 @@
 #include "ui/About.h"
 #include "ui/Application.h"
 #include "ui/Inventory.h"
+#include "ui/Language.h"
 #include "ui/PasswordCheck.h"
 #include "ui/PasswordEntry.h"
 #include "ui/Platform.h"
@@ -110,8 +113,10 @@ int main(int argc, char* argv[]) {
   velmara::QtPlatform platform;
   velmara::Application application(argc, argv, platform);
   const QStringList arguments = QApplication::arguments();
-  if (arguments.size() != 2) {
-    QTextStream(stderr) << "usage: velmara-screenshots FOLDER\n";
+  const QString language = arguments.size() == 3 ? arguments[2] : QStringLiteral("zh_CN");
+  if (arguments.size() < 2 || arguments.size() > 3 || !velmara::ShowLanguage(language)) {
+    QTextStream(stderr) << "usage: velmara-screenshots FOLDER ["
+                        << velmara::CatalogLanguages().join(u'|') << "]\n";
     return 2;
   }
   QDir().mkpath(arguments[1]);
@@ -126,6 +131,7 @@ int main(int argc, char* argv[]) {
   ShootMenu(window, "mFileLoad", shooter, QStringLiteral("menu-file-load"));
   ShootMenu(window, "mPassword", shooter, QStringLiteral("menu-password"));
   ShootMenu(window, "mDefaults", shooter, QStringLiteral("menu-defaults"));
+  ShootMenu(window, "mLanguage", shooter, QStringLiteral("menu-language"));
 
   // Bronze: the statistic and coins edits are disabled.
   auto& pages = Find<QTabWidget>(window, "PageControl1");
@@ -165,6 +171,13 @@ int main(int argc, char* argv[]) {
   check.btnSearch->click();
   shooter.Save(&check, QStringLiteral("dialog-check-candidates"));
   check.reject();
+
+  // Qt's own boxes and dialogs in the language shown: the question of the
+  // Defaults menu with its Yes and No, and the file dialog of a load.
+  ShootAndCloseNextBox(shooter, QStringLiteral("qt-box-confirm-defaults"));
+  Find<QAction>(window, "mDefaultsLow").trigger();
+  ShootAndCloseNextBox(shooter, QStringLiteral("qt-file-dialog-load-save"));
+  Find<QAction>(window, "mFileLoadSavegame").trigger();
 
   // The invalid state, as an unusable password text leaves it, after the
   // box that says why.

@@ -60,8 +60,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(VELMARA_BUILD_UI)
   # Qt loads its window-system plugins at run time, out of dpkg-shlibdeps' sight:
   # X11's come with qt6-qpa-plugins; a Wayland session runs the program
-  # natively with qt6-wayland and through XWayland without it.
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+  # natively with qt6-wayland and through XWayland without it. The Chinese
+  # captions need a font with Chinese characters, which fontconfig finds in
+  # either package; without one they show as empty boxes.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-wqy-microhei | fonts-noto-cjk")
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 endif()
 

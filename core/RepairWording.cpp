@@ -203,15 +203,18 @@ std::string InvalidInWords(const TypedPasswordCheck& check, std::string_view cle
 
 TypedRepair RepairTypedText(std::string_view cleaned) {
   TypedRepair repair;
-  const std::optional<TPasswordType> type = RepairTypeForLength(PasswordCharCount(cleaned));
-  if (!type) {
+  if (const std::optional<TPasswordType> type = RepairTypeForLength(PasswordCharCount(cleaned)))
+    repair.result = RepairPassword(*type, cleaned);
+  else
     repair.result.outcome = RepairOutcome::WrongLength;
-    repair.words = OutcomeInWords(repair.result);
-    return repair;
-  }
-  repair.result = RepairPassword(*type, cleaned);
-  repair.words = SearchResultInWords(*type, cleaned, repair.result);
+  repair.words = TypedRepairInWords(cleaned, repair.result);
   return repair;
+}
+
+std::string TypedRepairInWords(std::string_view cleaned, const RepairResult& result) {
+  const std::optional<TPasswordType> type = RepairTypeForLength(PasswordCharCount(cleaned));
+  if (!type) return OutcomeInWords(result);
+  return SearchResultInWords(*type, cleaned, result);
 }
 
 std::string OutcomeInWords(const RepairResult& result) {

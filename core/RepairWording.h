@@ -74,6 +74,11 @@ struct TypedRepair {
 };
 TypedRepair RepairTypedText(std::string_view cleaned);
 
+// The words of RepairTypedText for the `result` it found for `cleaned`, in
+// the language shown now: a box shown in another language words an earlier
+// search again without repeating it.
+std::string TypedRepairInWords(std::string_view cleaned, const RepairResult& result);
+
 // A line of the box's view of the typed text.
 struct CheckLine {
   enum Kind { PageHeading, Row };

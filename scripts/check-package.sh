@@ -2,9 +2,11 @@
 # Makes the Debian package from a finished build and checks it: a second
 # package of the build has the same bytes, the desktop entry and the metainfo
 # validate, lintian finds no error and no lack of hardening, the package holds
-# every file the desktop and the shell need under one application id, its
+# every file the desktop and the shell need under one application id, the
+# desktop entry and the metainfo speak English with Chinese translations, its
 # programs are stripped and pass hardening-check, its dependencies come from
-# the libraries they link, it recommends Qt's Wayland plugin, and the README's
+# the libraries they link and include a font for the Chinese captions, it
+# recommends Qt's Wayland plugin, and the README's
 # relative links work where it is installed; then installs the build into a
 # temporary prefix and runs velmara-pw from there.
 # Usage: check-package.sh [BUILD_DIR] (default build/).
@@ -93,6 +95,15 @@ metainfo="$tree/usr/share/metainfo/$id.metainfo.xml"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate --no-net"
 grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
   fail "the metainfo does not launch $id.desktop"
+# English by default, with the Chinese names and summaries beside it.
+for line in 'Name=Velmara Password Generator' 'Name[zh_CN]=Velmara密码生成器' 'GenericName[zh_CN]=' 'Comment[zh_CN]='; do
+  awk -v start="$line" 'index($0, start) == 1 { found = 1 } END { exit !found }' "${desktop[0]}" ||
+    fail "the desktop entry lacks $line"
+done
+for element in '<name>Velmara Password Generator</name>' '<name xml:lang="zh-CN">' \
+  '<summary xml:lang="zh-CN">' '<p xml:lang="zh-CN">' '<caption xml:lang="zh-CN">'; do
+  grep -qF "$element" "$metainfo" || fail "the metainfo lacks $element"
+done
 
 # Screenshot addresses mirror the repository under the project page: each
 # names a PNG that is in the tree.
@@ -130,6 +141,8 @@ hardening-check "${hardening_options[@]}" "${programs[@]}" || fail "hardening-ch
 depends=$(dpkg-deb --field "$deb" Depends)
 [[ "$depends" == *libqt6widgets6* && "$depends" == *libc6* ]] ||
   fail "Depends lacks what dpkg-shlibdeps finds: $depends"
+[[ "$depends" == *"fonts-wqy-microhei | fonts-noto-cjk"* ]] ||
+  fail "Depends lacks a font for the Chinese captions: $depends"
 [[ "$(dpkg-deb --field "$deb" Recommends)" == *qt6-wayland* ]] ||
   fail "the package does not recommend qt6-wayland"
 

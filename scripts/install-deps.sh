@@ -10,8 +10,9 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev
   qt6-base-dev qt6-qpa-plugins
-  # lupdate and lrelease for the catalogs, and Qt's own texts in every language.
-  qt6-l10n-tools qt6-translations-l10n
+  # lupdate and lrelease for the catalogs, CMake's qt_add_lrelease that runs
+  # lrelease in the build, and Qt's own texts in every language.
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
   fonts-wqy-microhei fonts-liberation
   xvfb xauth

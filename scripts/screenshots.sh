@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Makes PNG screenshots of every tab of the main window, its menus, the
-# Bronze and invalid states and both dialogs, at scale 1 and at
+# Bronze and invalid states, its dialogs and Qt's boxes, in every language of
+# translations/ (one folder per language code), at scale 1 and at
 # QT_SCALE_FACTOR=2, under Xvfb when it is installed, else on the offscreen
 # platform. Usage: scripts/screenshots.sh [OUTPUT_FOLDER] (default screenshots/).
 # scripts/screenshots.sh --docs makes the pictures that the README and the
 # metainfo show instead: the main window's tabs and the dialogs at scale 1, in
-# doc/screenshots/ (committed).
+# Chinese in doc/screenshots/ and in English in doc/screenshots/en/ (committed).
 set -euo pipefail
 
 docs=false
@@ -33,18 +34,29 @@ run() {
   fi
 }
 
+languages=()
+for catalog in "$root"/translations/velmara_*.ts; do
+  language=$(basename "$catalog" .ts)
+  languages+=("${language#velmara_}")
+done
+
 if $docs; then
   shots=$(mktemp -d)
   trap 'rm -rf "$shots"' EXIT
-  run "$build/app/velmara-screenshots" "$shots" >/dev/null
-  docs_folder="$root/doc/screenshots"
-  mkdir -p "$docs_folder"
-  rm -f "$docs_folder"/*.png
-  cp "$shots"/main-*.png "$shots"/dialog-*.png "$docs_folder/"
-  ls "$docs_folder"
+  for language in zh_CN en; do
+    folder="$root/doc/screenshots"
+    [[ "$language" == zh_CN ]] || folder="$folder/$language"
+    run "$build/app/velmara-screenshots" "$shots/$language" "$language" >/dev/null
+    mkdir -p "$folder"
+    rm -f "$folder"/*.png
+    cp "$shots/$language"/main-*.png "$shots/$language"/dialog-*.png "$folder/"
+    ls "$folder"
+  done
   exit 0
 fi
 
-run "$build/app/velmara-screenshots" "$out"
-QT_SCALE_FACTOR=2 run "$build/app/velmara-screenshots" "$out/scale2"
+for language in "${languages[@]}"; do
+  run "$build/app/velmara-screenshots" "$out/$language" "$language"
+  QT_SCALE_FACTOR=2 run "$build/app/velmara-screenshots" "$out/scale2/$language" "$language"
+done
 echo "screenshots in $out"

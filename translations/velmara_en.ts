@@ -176,7 +176,7 @@
     <message>
         <source>* 基本要素（等级，精灵，可提供精神力的道具，和小事件） </source>
         <comment>lblTypeBronze</comment>
-        <translation>* The basics: levels, Djinn, the items that grant Psynergy, and the side quests</translation>
+        <translation>* The basics: levels, Djinn, Psynergy items and side quests</translation>
     </message>
     <message>
         <source>* 基本角色状态（无修正）</source>
@@ -506,7 +506,7 @@
     <message>
         <source>Velmara记忆文件</source>
         <comment>OpenDialogSAVFilter</comment>
-        <translation>Velmara battery saves</translation>
+        <translation>Velmara battery saves </translation>
     </message>
     <message>
         <source>从本程序的密码文件导入...</source>
@@ -516,7 +516,7 @@
     <message>
         <source>密码数据文件</source>
         <comment>OpenDialogDATFilter</comment>
-        <translation>Password data files</translation>
+        <translation>Password data files </translation>
     </message>
     <message>
         <source>保存密码数据...</source>
@@ -536,7 +536,7 @@
     <message>
         <source>Velmara原始密码文件</source>
         <comment>SaveDialogRawTilesFilter</comment>
-        <translation>Velmara raw password files</translation>
+        <translation>Velmara raw password files </translation>
     </message>
     <message>
         <source>密码文本:</source>
@@ -751,17 +751,17 @@
     <message>
         <source>：正好是%1</source>
         <comment>CheckLengthExactly</comment>
-        <translation>: exactly %1</translation>
+        <translation>: exactly right for %1</translation>
     </message>
     <message>
         <source>：比%1少 %2 个</source>
         <comment>CheckLengthFewer</comment>
-        <translation>: %2 fewer than %1</translation>
+        <translation>: %2 short of %1</translation>
     </message>
     <message>
         <source>：比%1多 %2 个</source>
         <comment>CheckLengthMore</comment>
-        <translation>: %2 more than %1</translation>
+        <translation>: %2 over %1</translation>
     </message>
     <message>
         <source>第%1页 第%2行</source>
@@ -821,7 +821,7 @@
     <message>
         <source>行检查：✓ 完整的 %1 行都正确</source>
         <comment>CheckAllRowsPass</comment>
-        <translation>Row check: ✓ all %1 complete rows are right</translation>
+        <translation>Row check: ✓ every complete row is right (%1)</translation>
     </message>
     <message>
         <source>行检查：✗ 有误的行：%1</source>
@@ -836,7 +836,7 @@
     <message>
         <source>；✓ 其余 %1 行正确</source>
         <comment>CheckOtherRowsPass</comment>
-        <translation>; ✓ the other %1 rows are right</translation>
+        <translation>; ✓ the others are right (%1)</translation>
     </message>
     <message>
         <source>字母表以外的字符：无</source>
@@ -866,7 +866,7 @@
     <message>
         <source>找到 %1 个候选密码，最可能的排在最前面。</source>
         <comment>CheckFound</comment>
-        <translation>Found %1 candidate passwords, the likeliest first.</translation>
+        <translation>Candidate passwords found: %1, the likeliest first.</translation>
     </message>
     <message>
         <source>这里列出前 %1 个。</source>

@@ -401,27 +401,27 @@
     <message>
         <source>Confirm</source>
         <comment>ConfirmTitle</comment>
-        <translation>确认</translation>
+        <translation>Confirm</translation>
     </message>
     <message>
         <source>OK</source>
         <comment>ButtonOK</comment>
-        <translation>确定</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
         <comment>ButtonCancel</comment>
-        <translation>取消</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Yes</source>
         <comment>ButtonYes</comment>
-        <translation>是</translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>No</source>
         <comment>ButtonNo</comment>
-        <translation>否</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>回到之前的队伍(&amp;B)</source>
@@ -461,32 +461,32 @@
     <message>
         <source>There is no password to copy: the data loaded last is invalid.</source>
         <comment>NothingToCopy</comment>
-        <translation>没有可复制的密码：最后载入的数据无效。</translation>
+        <translation>There is no password to copy: the data loaded last is invalid.</translation>
     </message>
     <message>
         <source>Can&apos;t load data from &quot;%1&quot;: %2.</source>
         <comment>CannotReadFile</comment>
-        <translation>无法从“%1”载入数据：%2。</translation>
+        <translation>Can&apos;t load data from &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no password data file: it is %2 bytes long, and a password data file is exactly 2,608 bytes.</source>
         <comment>DataFileWrongSize</comment>
-        <translation>“%1”不是密码数据文件：它有 %2 字节，而密码数据文件正好是 2,608 字节。</translation>
+        <translation>&quot;%1&quot; is no password data file: it is %2 bytes long, and a password data file is exactly 2,608 bytes.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no battery save: it is %2 bytes long, and a battery save is 65,536 bytes.</source>
         <comment>SaveFileTooShort</comment>
-        <translation>“%1”不是电池记忆文件：它有 %2 字节，而电池记忆文件是 65,536 字节。</translation>
+        <translation>&quot;%1&quot; is no battery save: it is %2 bytes long, and a battery save is 65,536 bytes.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds no usable save block.</source>
         <comment>SaveFileNoBlock</comment>
-        <translation>“%1”里没有可用的存档。</translation>
+        <translation>&quot;%1&quot; holds no usable save block.</translation>
     </message>
     <message>
         <source>Cannot import password:  The text has %1 characters; a password has 16 (Bronze), 61 (Silver) or 260 (Gold).</source>
         <comment>PasswordWrongLength</comment>
-        <translation>无法导入密码：文本有 %1 个字符，而密码有 16（铜）、61（银）或 260（金）个字符。</translation>
+        <translation>Cannot import password:  The text has %1 characters; a password has 16 (Bronze), 61 (Silver) or 260 (Gold).</translation>
     </message>
     <message>
         <source>（清空）</source>
@@ -496,7 +496,7 @@
     <message>
         <source>Unknown error.</source>
         <comment>UnknownError</comment>
-        <translation>未知错误。</translation>
+        <translation>Unknown error.</translation>
     </message>
     <message>
         <source>载入Velmara存档数据...</source>

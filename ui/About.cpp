@@ -31,18 +31,16 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text) {
 
 TdlgAbout::TdlgAbout(Platform& platform, QWidget* parent) : QDialog(parent), platform_(platform) {
   setObjectName(QStringLiteral("dlgAbout"));
-  setWindowTitle(T(Text::dlgAbout, {kProjectByLine}));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
 
-  Button1 = new QPushButton(T(Text::AboutOK), this);
+  Button1 = new QPushButton(this);
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setMinimumSize(75, 25);
   Button1->setDefault(true);
 
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setPlainText(T(Text::AboutExplanation));
   Memo1->setReadOnly(true);
   Memo1->setTabChangesFocus(true);
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -51,7 +49,7 @@ TdlgAbout::TdlgAbout(Platform& platform, QWidget* parent) : QDialog(parent), pla
   Memo1->setMinimumSize(kTextWidth, kMemoHeight);
   setTabOrder(Button1, Memo1);
 
-  Label5 = MakeLabel(this, "Label5", T(Text::AboutVersion));
+  Label5 = MakeLabel(this, "Label5", QString());
   Label5->setWordWrap(true);
 
   const QString page = QString::fromUtf8(kProjectPage);
@@ -61,7 +59,7 @@ TdlgAbout::TdlgAbout(Platform& platform, QWidget* parent) : QDialog(parent), pla
   Label1->setToolTip(page);
   Label1->installEventFilter(this);
 
-  Label4 = MakeLabel(this, "Label4", T(Text::AboutLegalNotice));
+  Label4 = MakeLabel(this, "Label4", QString());
   Label4->setWordWrap(true);
   QFont bold = Label4->font();
   bold.setBold(true);
@@ -85,6 +83,20 @@ TdlgAbout::TdlgAbout(Platform& platform, QWidget* parent) : QDialog(parent), pla
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   connect(Button1, &QPushButton::clicked, this, &TdlgAbout::Button1Click);
+  SetCaptions();
+}
+
+void TdlgAbout::SetCaptions() {
+  setWindowTitle(T(Text::dlgAbout, {kProjectByLine}));
+  Button1->setText(T(Text::AboutOK));
+  Memo1->setPlainText(T(Text::AboutExplanation));
+  Label5->setText(T(Text::AboutVersion));
+  Label4->setText(T(Text::AboutLegalNotice));
+}
+
+void TdlgAbout::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) SetCaptions();
 }
 
 bool TdlgAbout::eventFilter(QObject* watched, QEvent* event) {

@@ -27,8 +27,13 @@ class TdlgAbout : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // A language change sets the captions again.
+  void changeEvent(QEvent* event) override;
 
  private:
+  // Every caption from the texts table, at construction and on every
+  // language change; the layout then fits the box to them.
+  void SetCaptions();
   void Button1Click();
   void Label1Click();
 

@@ -31,6 +31,9 @@ Application::Application(int& argc, char** argv, Platform& platform)
   // each window's own caption on the task bar, and boxes without a title of
   // their own carry it.
   setApplicationName(QString::fromLatin1(kProgramName));
+  // The settings (the language chosen) live under the organisation and the
+  // program name.
+  setOrganizationName(QString::fromUtf8(kVendorName));
   setApplicationDisplayName(ApplicationTitle());
   setApplicationVersion(QStringLiteral(VELMARA_VERSION));
   setDesktopFileName(QString::fromLatin1(kApplicationId));

@@ -44,45 +44,74 @@ TdlgInventory::TdlgInventory(Platform& platform, const std::vector<ItemName>& it
                              QWidget* parent)
     : QDialog(parent), platform_(platform), itemNames_(itemNames), editor_(itemNames) {
   setObjectName(QStringLiteral("dlgInventory"));
-  setWindowTitle(T(Text::dlgInventory));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   CreateControls();
+  SetCaptions();
   LayOutControls();
   ConnectHandlers();
+}
+
+void TdlgInventory::SetCaptions() {
+  setWindowTitle(T(Text::dlgInventory));
+  const std::pair<QPushButton*, Text> buttons[] = {
+      {btnAdd, Text::btnAdd},
+      {btnInsert, Text::btnInsert},
+      {btnReplace, Text::btnReplace},
+      {btnRemove, Text::btnRemove},
+      {btnQuantity, Text::btnQuantity},
+      {btnUp, Text::btnUp},
+      {btnDown, Text::btnDown},
+      {btnTop, Text::btnTop},
+      {btnBottom, Text::btnBottom},
+      {btnOK, Text::btnInventoryOK},
+      {btnCancel, Text::btnInventoryCancel},
+  };
+  for (const auto& [button, caption] : buttons) button->setText(T(caption));
+  Label1->setText(T(Text::InventoryCharacterLabel));
+  Label3->setText(T(Text::InventoryItemsLabel));
+  // A character's name is the game's, in every language.
+  if (CharacterName.isEmpty()) lblCharname->setText(T(Text::InventoryNoName));
+}
+
+void TdlgInventory::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  SetCaptions();
+  FitColumns();
 }
 
 void TdlgInventory::CreateControls() {
   // Created in tab order, so the focus chain follows it.
   // No default button: Enter on a list must not press Add, or any other
   // command the user did not choose.
-  btnAdd = MakeDialogButton(this, "btnAdd", T(Text::btnAdd), kButtonWidth);
-  btnInsert = MakeDialogButton(this, "btnInsert", T(Text::btnInsert), kButtonWidth);
-  btnReplace = MakeDialogButton(this, "btnReplace", T(Text::btnReplace), kButtonWidth);
-  btnRemove = MakeDialogButton(this, "btnRemove", T(Text::btnRemove), kButtonWidth);
-  btnQuantity = MakeDialogButton(this, "btnQuantity", T(Text::btnQuantity), kButtonWidth);
+  btnAdd = MakeDialogButton(this, "btnAdd", QString(), kButtonWidth);
+  btnInsert = MakeDialogButton(this, "btnInsert", QString(), kButtonWidth);
+  btnReplace = MakeDialogButton(this, "btnReplace", QString(), kButtonWidth);
+  btnRemove = MakeDialogButton(this, "btnRemove", QString(), kButtonWidth);
+  btnQuantity = MakeDialogButton(this, "btnQuantity", QString(), kButtonWidth);
   lbCharacter = MakeList(this, "lbCharacter");
-  btnUp = MakeDialogButton(this, "btnUp", T(Text::btnUp), kMoveButtonWidth);
-  btnDown = MakeDialogButton(this, "btnDown", T(Text::btnDown), kMoveButtonWidth);
-  btnTop = MakeDialogButton(this, "btnTop", T(Text::btnTop), kMoveButtonWidth);
-  btnBottom = MakeDialogButton(this, "btnBottom", T(Text::btnBottom), kMoveButtonWidth);
+  btnUp = MakeDialogButton(this, "btnUp", QString(), kMoveButtonWidth);
+  btnDown = MakeDialogButton(this, "btnDown", QString(), kMoveButtonWidth);
+  btnTop = MakeDialogButton(this, "btnTop", QString(), kMoveButtonWidth);
+  btnBottom = MakeDialogButton(this, "btnBottom", QString(), kMoveButtonWidth);
   lbItems = MakeList(this, "lbItems");
-  btnOK = MakeDialogButton(this, "btnOK", T(Text::btnInventoryOK), kInventoryListWidth);
-  btnCancel = MakeDialogButton(this, "btnCancel", T(Text::btnInventoryCancel), kInventoryListWidth);
+  btnOK = MakeDialogButton(this, "btnOK", QString(), kInventoryListWidth);
+  btnCancel = MakeDialogButton(this, "btnCancel", QString(), kInventoryListWidth);
 
   QWidget* order[] = {btnAdd,  btnInsert, btnReplace, btnRemove, btnQuantity, lbCharacter, btnUp,
                       btnDown, btnTop,    btnBottom,  lbItems,   btnOK,       btnCancel};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
-  Label1 = new QLabel(T(Text::InventoryCharacterLabel), this);
+  Label1 = new QLabel(this);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setBuddy(lbCharacter);
-  lblCharname = new QLabel(T(Text::InventoryNoName), this);
+  lblCharname = new QLabel(this);
   lblCharname->setObjectName(QStringLiteral("lblCharname"));
   QFont bold = lblCharname->font();
   bold.setBold(true);
   lblCharname->setFont(bold);
-  Label3 = new QLabel(T(Text::InventoryItemsLabel), this);
+  Label3 = new QLabel(this);
   Label3->setObjectName(QStringLiteral("Label3"));
   Label3->setBuddy(lbItems);
 
@@ -99,7 +128,7 @@ void TdlgInventory::LayOutControls() {
   for (const ItemName& item : itemNames_)
     textWidth = std::max(textWidth, metrics.horizontalAdvance(QString::fromStdString(
                                         SlotTextWithQuantity(item.name, kMaxQuantity))));
-  const int listWidth =
+  itemTextWidth_ =
       std::max(kInventoryListWidth, textWidth + 4 + 2 * lbCharacter->frameWidth() +
                                         style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 
@@ -127,15 +156,11 @@ void TdlgInventory::LayOutControls() {
   moveRow2->setSpacing(7);
   moveRow2->addWidget(btnTop);
   moveRow2->addWidget(btnBottom);
-
-  // The lists line up with the buttons under them.
-  const int columnWidth =
-      std::max({listWidth, moveRow1->sizeHint().width(), moveRow2->sizeHint().width(),
-                btnOK->sizeHint().width(), btnCancel->sizeHint().width()});
-  for (QListWidget* list : {lbCharacter, lbItems}) {
-    list->setFixedWidth(columnWidth);
+  moveRows_[0] = moveRow1;
+  moveRows_[1] = moveRow2;
+  for (QListWidget* list : {lbCharacter, lbItems})
     list->setFixedHeight(InventoryListHeight(list, kSlotsPerCharacter));
-  }
+  FitColumns();
 
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(kFormMargin, kFormMargin, kFormMargin, kFormMargin);
@@ -152,6 +177,16 @@ void TdlgInventory::LayOutControls() {
   grid->addWidget(btnCancel, 3, 2);
   // A fixed border: the dialog takes the size its contents need.
   grid->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TdlgInventory::FitColumns() {
+  for (QHBoxLayout* row : moveRows_) row->invalidate();
+  int columnWidth = itemTextWidth_;
+  for (QHBoxLayout* row : moveRows_) columnWidth = std::max(columnWidth, row->sizeHint().width());
+  for (QPushButton* button : {btnOK, btnCancel})
+    columnWidth =
+        std::max(columnWidth, button->sizeHint().expandedTo(button->minimumSizeHint()).width());
+  for (QListWidget* list : {lbCharacter, lbItems}) list->setFixedWidth(columnWidth);
 }
 
 void TdlgInventory::ConnectHandlers() {

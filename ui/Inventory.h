@@ -12,6 +12,7 @@
 #include "codec/VelmaraData.h"
 #include "core/InventoryEditor.h"
 
+class QHBoxLayout;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -56,11 +57,19 @@ class TdlgInventory : public QDialog {
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // A language change sets the captions again and fits the columns to them.
+  void changeEvent(QEvent* event) override;
 
  private:
   void CreateControls();
   void LayOutControls();
   void ConnectHandlers();
+  // Every caption from the texts table, at construction and on every
+  // language change.
+  void SetCaptions();
+  // The two lists line up with the buttons under them: as wide as the
+  // widest of them, and of the longest item's text.
+  void FitColumns();
 
   void FormShow();
   bool FormKeyDown(int key);
@@ -96,6 +105,8 @@ class TdlgInventory : public QDialog {
   const std::vector<ItemName>& itemNames_;
   InventoryEditor editor_;  // the copy of the slots and the rules that edit it
   bool commandSelecting_ = false;
+  int itemTextWidth_ = 0;  // a list wide enough for every item's slot text
+  QHBoxLayout* moveRows_[2] = {};
 };
 
 }  // namespace velmara

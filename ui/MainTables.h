@@ -21,6 +21,7 @@ struct MainControlTables {
   using ListMember = QListWidget* TfmMain::*;
   using ButtonMember = QPushButton* TfmMain::*;
   using GroupMember = QGroupBox* TfmMain::*;
+  using LabelMember = QLabel* TfmMain::*;
 
   // kStatEdits[c][k] is the edit of field k of character c.
   static constexpr EditMember kStatEdits[kCharacterCount][kStatFieldCount] = {
@@ -54,17 +55,18 @@ struct MainControlTables {
        &TfmMain::btnMiaItem},
   }};
 
-  // Element e's Djinn list and the caption of the label above it.
+  // Element e's Djinn list, and the label above it with its caption.
   struct DjinnListControls {
     Text caption;
+    LabelMember label;
     ListMember list;
   };
 
   static constexpr std::array<DjinnListControls, kElementCount> kDjinnLists = {{
-      {Text::lblVenus, &TfmMain::clbVenus},
-      {Text::lblMercury, &TfmMain::clbMercury},
-      {Text::lblMars, &TfmMain::clbMars},
-      {Text::lblJupiter, &TfmMain::clbJupiter},
+      {Text::lblVenus, &TfmMain::lblVenus, &TfmMain::clbVenus},
+      {Text::lblMercury, &TfmMain::lblMercury, &TfmMain::clbMercury},
+      {Text::lblMars, &TfmMain::lblMars, &TfmMain::clbMars},
+      {Text::lblJupiter, &TfmMain::lblJupiter, &TfmMain::clbJupiter},
   }};
 };
 

@@ -53,35 +53,53 @@ QString Words(const std::string& words) {
 
 TdlgPasswordCheck::TdlgPasswordCheck(Platform& platform, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("dlgPasswordCheck"));
-  setWindowTitle(T(Text::dlgPasswordCheck));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   ePassword = new TPasswordEntry(platform, this);
   CreateControls();
+  SetCaptions();
   LayOutControls();
   ConnectHandlers();
 }
 
+void TdlgPasswordCheck::SetCaptions() {
+  setWindowTitle(T(Text::dlgPasswordCheck));
+  btnSearch->setText(T(Text::btnSearch));
+  btnUse->setText(T(Text::btnUse));
+  btnCancel->setText(T(Text::btnCheckCancel));
+  lblPassword->setText(T(Text::lblPassword));
+  lblCandidates->setText(T(Text::lblCandidates));
+}
+
+void TdlgPasswordCheck::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  SetCaptions();
+  // Before its first opening the box has no check to word.
+  if (!lblLength->text().isEmpty()) ShowCheck();
+  WordCandidates();
+}
+
 void TdlgPasswordCheck::CreateControls() {
   ePassword->setObjectName(QStringLiteral("ePassword"));
-  btnSearch = MakeDialogButton(this, "btnSearch", T(Text::btnSearch), kButtonWidth);
+  btnSearch = MakeDialogButton(this, "btnSearch", QString(), kButtonWidth);
   lbCandidates = new QListWidget(this);
   lbCandidates->setObjectName(QStringLiteral("lbCandidates"));
   lbCandidates->setSelectionMode(QAbstractItemView::SingleSelection);
   lbCandidates->setWordWrap(true);
-  btnUse = MakeDialogButton(this, "btnUse", T(Text::btnUse), kButtonWidth);
-  btnCancel = MakeDialogButton(this, "btnCancel", T(Text::btnCheckCancel), kButtonWidth);
+  btnUse = MakeDialogButton(this, "btnUse", QString(), kButtonWidth);
+  btnCancel = MakeDialogButton(this, "btnCancel", QString(), kButtonWidth);
 
   QWidget* order[] = {ePassword, btnSearch, lbCandidates, btnUse, btnCancel};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
-  lblPassword = MakeLabel(this, "lblPassword", T(Text::lblPassword));
+  lblPassword = MakeLabel(this, "lblPassword");
   lblPassword->setTextFormat(Qt::AutoText);
   lblPassword->setBuddy(ePassword);
   lblLength = MakeLabel(this, "lblLength");
   lblRows = MakeLabel(this, "lblRows");
   lblInvalid = MakeLabel(this, "lblInvalid");
-  lblCandidates = MakeLabel(this, "lblCandidates", T(Text::lblCandidates));
+  lblCandidates = MakeLabel(this, "lblCandidates");
   lblCandidates->setTextFormat(Qt::AutoText);
   lblCandidates->setBuddy(lbCandidates);
   lblResult = MakeLabel(this, "lblResult");
@@ -161,38 +179,50 @@ void TdlgPasswordCheck::FormShow() {
 // ---------------------------------------------------------------- handlers
 
 void TdlgPasswordCheck::ePasswordChange() {
+  ShowCheck();
+  // The candidates were found for the text as it was.
+  ClearCandidates();
+  btnSearch->setEnabled(ePassword->Check().characters > 0);
+}
+
+void TdlgPasswordCheck::ShowCheck() {
   const TypedPasswordCheck& check = ePassword->Check();
   lblLength->setText(Words(repair_wording::LengthInWords(check.characters)));
   lblRows->setText(Words(repair_wording::RowsInWords(check)));
   lblInvalid->setText(
       Words(repair_wording::InvalidInWords(check, ePassword->Password().toStdString())));
-  // The candidates were found for the text as it was.
-  ClearCandidates();
-  btnSearch->setEnabled(check.characters > 0);
 }
 
 void TdlgPasswordCheck::btnSearchClick() {
   ClearCandidates();
-  // The decoder's own message, when it refuses the text, then the outcome.
-  const repair_wording::TypedRepair repair =
-      repair_wording::RepairTypedText(ePassword->Password().toStdString());
-  lblResult->setText(Words(repair.words));
-  ListCandidates(repair.result);
+  searched_ = repair_wording::RepairTypedText(ePassword->Password().toStdString()).result;
+  ListCandidates();
 }
 
-void TdlgPasswordCheck::ListCandidates(const RepairResult& result) {
-  int number = 0;
-  for (const RepairCandidate& candidate : result.candidates) {
-    auto* row = new QListWidgetItem(Words(repair_wording::CandidateInWords(candidate, ++number)),
-                                    lbCandidates);
+void TdlgPasswordCheck::ListCandidates() {
+  for (const RepairCandidate& candidate : searched_->candidates) {
+    auto* row = new QListWidgetItem(lbCandidates);
     row->setData(kPasswordRole, QString::fromStdString(candidate.password));
   }
+  WordCandidates();
   if (lbCandidates->count() == 0) return;
   lbCandidates->setCurrentRow(0);
   lbCandidates->setFocus();
 }
 
+void TdlgPasswordCheck::WordCandidates() {
+  if (!searched_) return;
+  // The decoder's own message, when it refuses the text, then the outcome.
+  lblResult->setText(
+      Words(repair_wording::TypedRepairInWords(ePassword->Password().toStdString(), *searched_)));
+  const std::vector<RepairCandidate>& candidates = searched_->candidates;
+  for (int i = 0; i < lbCandidates->count() && static_cast<std::size_t>(i) < candidates.size(); ++i)
+    lbCandidates->item(i)->setText(
+        Words(repair_wording::CandidateInWords(candidates[static_cast<std::size_t>(i)], i + 1)));
+}
+
 void TdlgPasswordCheck::ClearCandidates() {
+  searched_.reset();
   lbCandidates->clear();
   lblResult->clear();
   btnUse->setEnabled(false);

@@ -8,6 +8,9 @@
 
 #include <QDialog>
 #include <QString>
+#include <optional>
+
+#include "codec/PasswordRepair.h"
 
 class QLabel;
 class QListWidget;
@@ -17,7 +20,6 @@ namespace velmara {
 
 class Platform;
 class TPasswordEntry;
-struct RepairResult;
 
 class TdlgPasswordCheck : public QDialog {
   Q_OBJECT
@@ -47,11 +49,17 @@ class TdlgPasswordCheck : public QDialog {
  protected:
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // A language change sets the captions again and words the check and the
+  // candidates found anew, keeping the one chosen.
+  void changeEvent(QEvent* event) override;
 
  private:
   void CreateControls();
   void LayOutControls();
   void ConnectHandlers();
+  // Every caption from the texts table, at construction and on every
+  // language change.
+  void SetCaptions();
 
   void FormShow();
   void ePasswordChange();
@@ -60,8 +68,16 @@ class TdlgPasswordCheck : public QDialog {
   void lbCandidatesSelect();
   void lbCandidatesDblClick();
 
+  // The check of the text typed, in words.
+  void ShowCheck();
   void ClearCandidates();
-  void ListCandidates(const RepairResult& result);
+  void ListCandidates();
+  // The words of the last search and of each candidate it found.
+  void WordCandidates();
+
+  // What the last search found for the text as it stands; none once the
+  // text changes.
+  std::optional<RepairResult> searched_;
 };
 
 }  // namespace velmara

@@ -70,10 +70,7 @@ TPasswordEntry::TPasswordEntry(Platform& platform, QWidget* parent)
   // Every change rewrites the layout, which the document's own history would
   // record as edits of their own; the entry keeps its own history instead.
   document()->setUndoRedoEnabled(false);
-  setViewportMargins(MarginWidth(), 0, 0, 0);
-  // A row of wide characters beside the margin and a scroll bar.
-  const int chrome = TextEditChrome(this) + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
-  setMinimumWidth(fontMetrics().horizontalAdvance(WidestPasswordRow()) + MarginWidth() + chrome);
+  FitMargin();
 
   connect(this, &QPlainTextEdit::textChanged, this, &TPasswordEntry::ContentsEdited);
   connect(this, &QPlainTextEdit::updateRequest, margin_, [this](const QRect& rect, int dy) {
@@ -320,6 +317,21 @@ int TPasswordEntry::MarginWidth() const {
                metrics.horizontalAdvance(QStringLiteral("5 ") +
                                          QString::fromUtf8(repair_wording::kRowFailsMark)));
   return widest + 2 * kMarginPadding;
+}
+
+void TPasswordEntry::FitMargin() {
+  setViewportMargins(MarginWidth(), 0, 0, 0);
+  // A row of wide characters beside the margin and a scroll bar.
+  const int chrome = TextEditChrome(this) + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+  setMinimumWidth(fontMetrics().horizontalAdvance(WidestPasswordRow()) + MarginWidth() + chrome);
+  const QRect inside = contentsRect();
+  margin_->setGeometry(QRect(inside.left(), inside.top(), MarginWidth(), inside.height()));
+  margin_->update();
+}
+
+void TPasswordEntry::changeEvent(QEvent* event) {
+  QPlainTextEdit::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) FitMargin();
 }
 
 void TPasswordEntry::resizeEvent(QResizeEvent* event) {

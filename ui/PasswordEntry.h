@@ -56,6 +56,8 @@ class TPasswordEntry : public QPlainTextEdit {
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // The page headings of the margin are in the language shown.
+  void changeEvent(QEvent* event) override;
 
  private:
   class Margin;
@@ -75,6 +77,9 @@ class TPasswordEntry : public QPlainTextEdit {
   void Restore(std::vector<QString>& from, std::vector<QString>& to);
   void UpdateMarks();
   int MarginWidth() const;
+  // The margin as wide as its widest heading or mark, and the entry wide
+  // enough for it beside a row of wide characters.
+  void FitMargin();
   void PaintMargin(QPaintEvent* event);
 
   Platform& platform_;

@@ -1,5 +1,7 @@
 // Construction of the main window: menus, the five tab sheets and their
-// controls, the handler connections, and the start-up and show steps.
+// controls, the handler connections, and the start-up and show steps. The
+// controls are made without captions: SetCaptions (MainCaptions.cpp) gives
+// them theirs, then and after every language change.
 #include "ui/main.h"
 
 #include <QApplication>
@@ -24,6 +26,7 @@
 #include <algorithm>
 
 #include "ui/About.h"
+#include "ui/CheckList.h"
 #include "ui/Fonts.h"
 #include "ui/Inventory.h"
 #include "ui/InventoryRows.h"
@@ -57,8 +60,8 @@ T* Named(T* widget, const char* name) {
   return widget;
 }
 
-QLabel* WrappedLabel(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
+QLabel* WrappedLabel(QWidget* parent) {
+  auto* label = new QLabel(parent);
   label->setWordWrap(true);
   return label;
 }
@@ -70,43 +73,10 @@ QFrame* HorizontalBevel(QWidget* parent) {
   return line;
 }
 
-// A check list: one checkable, unchecked row per text, sized to show all of
-// them without scrolling and at least as wide as the design asks.
-QListWidget* CheckList(const QStringList& items, int minWidth, QWidget* parent) {
-  auto* list = new QListWidget(parent);
-  for (const QString& text : items) {
-    auto* row = new QListWidgetItem(text, list);
-    row->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    row->setCheckState(Qt::Unchecked);
-  }
-  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  const int frame = 2 * list->frameWidth();
-  list->setFixedSize(std::max(minWidth, list->sizeHintForColumn(0) + frame + 4),
-                     list->sizeHintForRow(0) * list->count() + frame);
-  return list;
-}
-
-// Wide enough that either marker of an invalid password reads whole in the
-// red bold font it is shown in, beside a vertical scroll bar.
-int MarkedSourceListWidth(const QListWidget* list) {
-  QFont bold = list->font();
-  bold.setBold(true);
-  const QFontMetrics metrics(bold);
-  const int text = std::max(metrics.horizontalAdvance(T(Text::SourceUnusablePassword)),
-                            metrics.horizontalAdvance(T(Text::SourceInvalidPassword)));
-  // The item delegate keeps the text this far in from both row edges.
-  const int textMargin =
-      list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
-  return text + 2 * textMargin + 2 * list->frameWidth() +
-         list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
-}
-
 }  // namespace
 
 TfmMain::TfmMain(Platform& platform, QWidget* parent) : QMainWindow(parent), platform_(platform) {
   setObjectName(QStringLiteral("fmMain"));
-  setWindowTitle(T(Text::WindowCaption));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
@@ -137,12 +107,11 @@ TfmMain::TfmMain(Platform& platform, QWidget* parent) : QMainWindow(parent), pla
   dlgAbout = new TdlgAbout(platform_, this);
   dlgAbout->setObjectName(QStringLiteral("dlgAbout"));
   dlgPasswordCheck = new TdlgPasswordCheck(platform_, this);
+  SetCaptions();
   Draw();
-
-  // A single, non-resizable border: the size the layout asks for, never less
+  // A single, non-resizable border: the size the captions need, never less
   // than the design's client area.
-  layout()->activate();
-  setFixedSize(sizeHint());
+  FitToCaptions();
 }
 
 TfmMain::~TfmMain() = default;
@@ -150,8 +119,8 @@ TfmMain::~TfmMain() = default;
 void TfmMain::CreateMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MainMenu1"));
-  auto action = [this](QMenu* menu, const char* name, Text caption) {
-    QAction* item = menu->addAction(T(caption));
+  auto action = [](QMenu* menu, const char* name) {
+    QAction* item = menu->addAction(QString());
     item->setObjectName(QString::fromLatin1(name));
     return item;
   };
@@ -161,75 +130,79 @@ void TfmMain::CreateMenus() {
     return item;
   };
 
-  mFile = Named(bar->addMenu(T(Text::mFile)), "mFile");
-  mFileLoad = Named(mFile->addMenu(T(Text::mFileLoad)), "mFileLoad");
-  mFileLoadSavegame = action(mFileLoad, "mFileLoadSavegame", Text::mFileLoadSavegame);
-  mFileLoadDatafile = action(mFileLoad, "mFileLoadDatafile", Text::mFileLoadDatafile);
+  mFile = Named(bar->addMenu(QString()), "mFile");
+  mFileLoad = Named(mFile->addMenu(QString()), "mFileLoad");
+  mFileLoadSavegame = action(mFileLoad, "mFileLoadSavegame");
+  mFileLoadDatafile = action(mFileLoad, "mFileLoadDatafile");
   N3 = separator(mFileLoad, "N3");
-  mFileLoadClipboard = action(mFileLoad, "mFileLoadClipboard", Text::mFileLoadClipboard);
+  mFileLoadClipboard = action(mFileLoad, "mFileLoadClipboard");
   // Enabled while the party shown before a failed load can be brought back.
-  mFileGoBack = action(mFile, "mFileGoBack", Text::mFileGoBack);
+  mFileGoBack = action(mFile, "mFileGoBack");
   mFileGoBack->setEnabled(false);
   N1 = separator(mFile, "N1");
-  mFileSavePwdData = action(mFile, "mFileSavePwdData", Text::mFileSavePwdData);
-  mFileSaveTiles = action(mFile, "mFileSaveTiles", Text::mFileSaveTiles);
+  mFileSavePwdData = action(mFile, "mFileSavePwdData");
+  mFileSaveTiles = action(mFile, "mFileSaveTiles");
   N2 = separator(mFile, "N2");
-  mFileExit = action(mFile, "mFileExit", Text::mFileExit);
+  mFileExit = action(mFile, "mFileExit");
   mFileExit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
 
-  mPassword = Named(bar->addMenu(T(Text::mPassword)), "mPassword");
-  mPasswordClipboard = action(mPassword, "mPasswordClipboard", Text::mPasswordClipboard);
+  mPassword = Named(bar->addMenu(QString()), "mPassword");
+  mPasswordClipboard = action(mPassword, "mPasswordClipboard");
   mPasswordClipboard->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-  mPasswordCheck = action(mPassword, "mPasswordCheck", Text::mPasswordCheck);
-  mPasswordImport = action(mPassword, "mPasswordImport", Text::mPasswordImport);
+  mPasswordCheck = action(mPassword, "mPasswordCheck");
+  mPasswordImport = action(mPassword, "mPasswordImport");
   mPasswordImport->setEnabled(false);
   mPasswordImport->setVisible(false);
-  mPasswordPrint = action(mPassword, "mPasswordPrint", Text::mPasswordPrint);
+  mPasswordPrint = action(mPassword, "mPasswordPrint");
   mPasswordPrint->setVisible(false);
 
-  mDefaults = Named(bar->addMenu(T(Text::mDefaults)), "mDefaults");
-  mDefaultsLow = action(mDefaults, "mDefaultsLow", Text::mDefaultsLow);
-  mDefaultsMid = action(mDefaults, "mDefaultsMid", Text::mDefaultsMid);
-  mDefaultsHigh = action(mDefaults, "mDefaultsHigh", Text::mDefaultsHigh);
+  mDefaults = Named(bar->addMenu(QString()), "mDefaults");
+  mDefaultsLow = action(mDefaults, "mDefaultsLow");
+  mDefaultsMid = action(mDefaults, "mDefaultsMid");
+  mDefaultsHigh = action(mDefaults, "mDefaultsHigh");
 
-  mAbout = bar->addAction(T(Text::mAbout));
+  CreateLanguageMenu();
+
+  mAbout = bar->addAction(QString());
   mAbout->setObjectName(QStringLiteral("mAbout"));
 }
 
 void TfmMain::CreateMainTab() {
   tsMain = Named(new QWidget, "tsMain");
-  PageControl1->addTab(tsMain, T(Text::tsMain));
+  PageControl1->addTab(tsMain, QString());
 
-  GroupBox1 = Named(new QGroupBox(T(Text::GroupBox1), tsMain), "GroupBox1");
-  rbGold = Named(new QRadioButton(T(Text::rbGold), GroupBox1), "rbGold");
-  rbSilver = Named(new QRadioButton(T(Text::rbSilver), GroupBox1), "rbSilver");
-  rbBronze = Named(new QRadioButton(T(Text::rbBronze), GroupBox1), "rbBronze");
+  GroupBox1 = Named(new QGroupBox(tsMain), "GroupBox1");
+  rbGold = Named(new QRadioButton(GroupBox1), "rbGold");
+  rbSilver = Named(new QRadioButton(GroupBox1), "rbSilver");
+  rbBronze = Named(new QRadioButton(GroupBox1), "rbBronze");
   rbGold->setChecked(true);
   auto* typeLayout = new QVBoxLayout(GroupBox1);
   for (QRadioButton* button : {rbGold, rbSilver, rbBronze}) typeLayout->addWidget(button);
   typeLayout->addStretch();
 
-  gbTypeInfo = Named(new QGroupBox(T(Text::gbTypeInfo), tsMain), "gbTypeInfo");
-  lblTypeBronze = Named(new QLabel(T(Text::lblTypeBronze), gbTypeInfo), "lblTypeBronze");
-  lblTypeSilver = Named(new QLabel(T(Text::lblTypeSilver), gbTypeInfo), "lblTypeSilver");
-  lblTypeGold = Named(new QLabel(T(Text::lblTypeGold), gbTypeInfo), "lblTypeGold");
+  gbTypeInfo = Named(new QGroupBox(tsMain), "gbTypeInfo");
+  lblTypeBronze = Named(new QLabel(gbTypeInfo), "lblTypeBronze");
+  lblTypeSilver = Named(new QLabel(gbTypeInfo), "lblTypeSilver");
+  lblTypeGold = Named(new QLabel(gbTypeInfo), "lblTypeGold");
   auto* infoLayout = new QVBoxLayout(gbTypeInfo);
   for (QLabel* label : {lblTypeBronze, lblTypeSilver, lblTypeGold}) infoLayout->addWidget(label);
   infoLayout->addStretch();
 
   Bevel1 = Named(HorizontalBevel(tsMain), "Bevel1");
 
-  lblStatus = Named(WrappedLabel(T(Text::lblStatus), tsMain), "lblStatus");
+  // The status comes with the workflow's view.
+  lblStatus = Named(WrappedLabel(tsMain), "lblStatus");
   {
     QPalette maroon = lblStatus->palette();
     maroon.setColor(QPalette::WindowText, QColor(128, 0, 0));
     lblStatus->setPalette(maroon);
     lblStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Room for the longer of the two status texts at the design width.
+    // Room for three lines at least; FitToCaptions makes room for the longer
+    // of the two status texts.
     lblStatus->setMinimumHeight(3 * lblStatus->fontMetrics().lineSpacing());
   }
 
-  btnPassword = Named(new QPushButton(T(Text::btnPassword), tsMain), "btnPassword");
+  btnPassword = Named(new QPushButton(tsMain), "btnPassword");
 
   Memo1 = Named(new QPlainTextEdit(tsMain), "Memo1");
   Memo1->setReadOnly(true);
@@ -245,30 +218,22 @@ void TfmMain::CreateMainTab() {
     Memo1->setFixedSize(std::max(129, metrics.horizontalAdvance(WidestPasswordRow()) + chrome),
                         std::max(105, kMemoRows * metrics.lineSpacing() + chrome));
   }
-  auto* memoLabel = new QLabel(T(Text::lblMemo), tsMain);
+  lblMemo = Named(new QLabel(tsMain), "lblMemo");
 
+  // The page list and the source list are as tall as the memo; their
+  // widths follow their texts (FitToCaptions).
   lbPages = Named(new QListWidget(tsMain), "lbPages");
-  {
-    // Wide enough for "Page 6" beside a scroll bar, as tall as the memo.
-    const int text = lbPages->fontMetrics().horizontalAdvance(T(Text::PageEntry, {"00"}));
-    const int scrollBar = lbPages->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    lbPages->setFixedSize(std::max(81, text + scrollBar + 16), Memo1->height());
-  }
-  auto* pagesLabel = new QLabel(T(Text::lblPages), tsMain);
+  lblPages = Named(new QLabel(tsMain), "lblPages");
 
-  lblSaveSlots = Named(new QLabel(T(Text::lblSaveSlots), tsMain), "lblSaveSlots");
+  lblSaveSlots = Named(new QLabel(tsMain), "lblSaveSlots");
   lbSaveSlots = Named(new TSourceListBox(tsMain), "lbSaveSlots");
   lbSaveSlots->setSelectionMode(QAbstractItemView::SingleSelection);
-  lbSaveSlots->setFixedSize(
-      std::max({145, GroupBox1->sizeHint().width(), MarkedSourceListWidth(lbSaveSlots)}),
-      Memo1->height());
   lblSaveSlots->setBuddy(lbSaveSlots);
 
   // Top: the two type boxes side by side, the bevel and the status line.
   auto* layout = new QVBoxLayout(tsMain);
   layout->setContentsMargins(kFormMargin, kFormMargin, kFormMargin, kFormMargin);
   auto* boxes = new QHBoxLayout;
-  GroupBox1->setMinimumWidth(lbSaveSlots->width());
   boxes->addWidget(GroupBox1);
   boxes->addWidget(gbTypeInfo, 1);
   layout->addLayout(boxes);
@@ -282,8 +247,8 @@ void TfmMain::CreateMainTab() {
   lower->addWidget(btnPassword, 0, 2, 1, 2, Qt::AlignLeft);
   btnPassword->setMinimumWidth(Memo1->width());
   lower->addWidget(lblSaveSlots, 1, 0);
-  lower->addWidget(memoLabel, 1, 2);
-  lower->addWidget(pagesLabel, 1, 3);
+  lower->addWidget(lblMemo, 1, 2);
+  lower->addWidget(lblPages, 1, 3);
   lower->addWidget(lbSaveSlots, 2, 0);
   lower->addWidget(Memo1, 2, 2);
   lower->addWidget(lbPages, 2, 3);
@@ -293,9 +258,9 @@ void TfmMain::CreateMainTab() {
 
 void TfmMain::CreateDjinnTab() {
   tsDjinn = Named(new QWidget, "tsDjinn");
-  PageControl1->addTab(tsDjinn, T(Text::tsDjinn));
+  PageControl1->addTab(tsDjinn, QString());
 
-  gbDjinn = Named(new QGroupBox(T(Text::gbDjinn), tsDjinn), "gbDjinn");
+  gbDjinn = Named(new QGroupBox(tsDjinn), "gbDjinn");
   auto* grid = new QGridLayout(gbDjinn);
   grid->setContentsMargins(8, 16, 8, 8);
   grid->setHorizontalSpacing(23);
@@ -303,21 +268,26 @@ void TfmMain::CreateDjinnTab() {
     QStringList names;
     for (std::string_view name : kDjinnNames[e]) names << QString::fromLatin1(name);
     QListWidget*& list = this->*Tables::kDjinnLists[e].list;
-    list = CheckList(names, 97, gbDjinn);
+    list = CheckList(names, gbDjinn);
+    FitCheckList(list, 97);
     list->setObjectName(QStringLiteral("clb") + QString::fromLatin1(kElementNames[e]));
-    auto* label = new QLabel(T(Tables::kDjinnLists[e].caption), gbDjinn);
+    QLabel*& label = this->*Tables::kDjinnLists[e].label;
+    label = new QLabel(gbDjinn);
+    label->setObjectName(QStringLiteral("lbl") + QString::fromLatin1(kElementNames[e]));
     label->setBuddy(list);
     grid->addWidget(label, 0, e);
     grid->addWidget(list, 1, e);
   }
   grid->setColumnStretch(kElementCount, 1);
 
-  btnDjinn = Named(new QPushButton(T(Text::btnDjinn), gbDjinn), "btnDjinn");
+  btnDjinn = Named(new QPushButton(gbDjinn), "btnDjinn");
   btnDjinn->setMinimumWidth(kButtonWidth);
   grid->addWidget(btnDjinn, 2, 0, Qt::AlignLeft);
   grid->setRowMinimumHeight(3, 8);
-  grid->addWidget(new QLabel(T(Text::lblDjinnNoteHeading), gbDjinn), 4, 0);
-  grid->addWidget(WrappedLabel(T(Text::lblDjinnNote), gbDjinn), 5, 0, 1, kElementCount);
+  lblDjinnNoteHeading = Named(new QLabel(gbDjinn), "lblDjinnNoteHeading");
+  grid->addWidget(lblDjinnNoteHeading, 4, 0);
+  lblDjinnNote = Named(WrappedLabel(gbDjinn), "lblDjinnNote");
+  grid->addWidget(lblDjinnNote, 5, 0, 1, kElementCount);
   grid->setRowStretch(6, 1);
 
   auto* layout = new QVBoxLayout(tsDjinn);
@@ -327,7 +297,7 @@ void TfmMain::CreateDjinnTab() {
 
 void TfmMain::CreateCharactersTab() {
   tsCharacters = Named(new QWidget, "tsCharacters");
-  PageControl1->addTab(tsCharacters, T(Text::tsCharacters));
+  PageControl1->addTab(tsCharacters, QString());
 
   QFont editFont = CourierFont();
   editFont.setPointSize(8);
@@ -351,15 +321,16 @@ void TfmMain::CreateCharactersTab() {
     grid->setColumnStretch(1, 1);
     grid->setVerticalSpacing(2);
     int gridRow = 0;
-    auto heading = [&](const QString& text) {
-      grid->addWidget(new QLabel(text, box), gridRow++, 0, 1, 3);
+    auto heading = [&](int which) {
+      statHeadings_[c][which] = new QLabel(box);
+      grid->addWidget(statHeadings_[c][which], gridRow++, 0, 1, 3);
       grid->addWidget(HorizontalBevel(box), gridRow++, 0, 1, 3);
     };
     for (int k = 0; k < kStatFieldCount; ++k) {
-      if (k == kLevelField) heading(T(Text::lblAllTypes));
+      if (k == kLevelField) heading(0);
       if (k == kLevelField + 1) {
         grid->setRowMinimumHeight(gridRow++, 12);
-        heading(T(Text::lblSilverAndUp));
+        heading(1);
       }
       const StatField& field = kStatFields[k];
       auto* edit = new QLineEdit(box);
@@ -370,7 +341,8 @@ void TfmMain::CreateCharactersTab() {
       edit->setMaxLength(field.maxLength);
       edit->setFixedWidth(editMetrics.horizontalAdvance(QString(field.maxLength + 1, u'0')) + 10);
       edit->setMinimumHeight(22);
-      auto* label = new QLabel(T(field.caption), box);
+      auto* label = new QLabel(box);
+      statCaptions_[c][k] = label;
       label->setBuddy(edit);
       grid->addWidget(label, gridRow, 0);
       grid->addWidget(edit, gridRow, 2, Qt::AlignRight);
@@ -379,7 +351,8 @@ void TfmMain::CreateCharactersTab() {
     grid->setRowStretch(gridRow, 1);
   }
 
-  auto* note = WrappedLabel(T(Text::lblStatsNote), tsCharacters);
+  auto* note = Named(WrappedLabel(tsCharacters), "lblStatsNote");
+  lblStatsNote = note;
   QFont bold = note->font();
   bold.setBold(true);
   note->setFont(bold);
@@ -393,7 +366,7 @@ void TfmMain::CreateCharactersTab() {
 
 void TfmMain::CreateItemsTab() {
   tsItems = Named(new QWidget, "tsItems");
-  PageControl1->addTab(tsItems, T(Text::tsItems));
+  PageControl1->addTab(tsItems, QString());
 
   auto* layout = new QVBoxLayout(tsItems);
   layout->setContentsMargins(8, 8, 8, 8);
@@ -415,7 +388,7 @@ void TfmMain::CreateItemsTab() {
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setFixedSize(kInventoryListWidth, InventoryListHeight(list, kInventoryRows));
 
-    auto* button = new QPushButton(T(Text::btnItemEdit), box);
+    auto* button = new QPushButton(box);
     button->setObjectName(QStringLiteral("btn%1Item").arg(name));
     this->*controls.itemsButton = button;
     button->setFixedWidth(list->width());
@@ -441,13 +414,14 @@ void TfmMain::CreateItemsTab() {
   // rule; the middle line is about every row and keeps the text colour.
   struct LegendLine {
     ItemColourClass rows;
-    QString text;
+    QLabel*& text;
+    const char* name;
     bool bold;
   };
   const LegendLine lines[] = {
-      {ItemColourClass::Special, T(Text::lblLegendSpecial), true},
-      {ItemColourClass::Other, T(Text::lblLegendOrder), false},
-      {ItemColourClass::Story, T(Text::lblLegendStory), false},
+      {ItemColourClass::Special, lblLegendSpecial, "lblLegendSpecial", true},
+      {ItemColourClass::Other, lblLegendOrder, "lblLegendOrder", false},
+      {ItemColourClass::Story, lblLegendStory, "lblLegendStory", false},
   };
   int gridRow = 0;
   for (const LegendLine& line : lines) {
@@ -461,7 +435,8 @@ void TfmMain::CreateItemsTab() {
       colour.setColor(QPalette::WindowText, rows);
       star->setPalette(colour);
     }
-    auto* text = WrappedLabel(line.text, legend);
+    auto* text = Named(WrappedLabel(legend), line.name);
+    line.text = text;
     if (line.bold) {
       QFont bold = text->font();
       bold.setBold(true);
@@ -477,32 +452,32 @@ void TfmMain::CreateItemsTab() {
 
 void TfmMain::CreateMiscTab() {
   tsMisc = Named(new QWidget, "tsMisc");
-  PageControl1->addTab(tsMisc, T(Text::tsMisc));
+  PageControl1->addTab(tsMisc, QString());
 
-  auto* coinsLabel = new QLabel(T(Text::lblCoins), tsMisc);
+  lblCoins = Named(new QLabel(tsMisc), "lblCoins");
   eCoins = Named(new QLineEdit(QStringLiteral("0"), tsMisc), "eCoins");
   eCoins->setFixedWidth(97);
-  coinsLabel->setBuddy(eCoins);
+  lblCoins->setBuddy(eCoins);
 
-  QStringList events;
-  for (int i = 1; i <= kSideQuestCount; ++i) events << T(Text::SideQuestEntry, {std::to_string(i)});
-  clbSidequest = Named(CheckList(events, 97, tsMisc), "clbSidequest");
-  auto* eventsLabel = new QLabel(T(Text::lblSideQuests), tsMisc);
-  eventsLabel->setBuddy(clbSidequest);
+  clbSidequest = Named(CheckList(QStringList(kSideQuestCount, QString()), tsMisc), "clbSidequest");
+  lblSideQuests = Named(new QLabel(tsMisc), "lblSideQuests");
+  lblSideQuests->setBuddy(clbSidequest);
+  lblSideQuestNote = Named(WrappedLabel(tsMisc), "lblSideQuestNote");
+  lblSideQuestUncertain = Named(WrappedLabel(tsMisc), "lblSideQuestUncertain");
 
   auto* layout = new QVBoxLayout(tsMisc);
   layout->setContentsMargins(kFormMargin, kFormMargin, kFormMargin, kFormMargin);
   layout->setSpacing(4);
-  layout->addWidget(coinsLabel);
+  layout->addWidget(lblCoins);
   layout->addWidget(eCoins);
   layout->addSpacing(24);
   layout->addWidget(HorizontalBevel(tsMisc));
   layout->addSpacing(16);
-  layout->addWidget(eventsLabel);
+  layout->addWidget(lblSideQuests);
   layout->addWidget(clbSidequest);
   layout->addSpacing(12);
-  layout->addWidget(WrappedLabel(T(Text::lblSideQuestNote), tsMisc));
-  layout->addWidget(WrappedLabel(T(Text::lblSideQuestUncertain), tsMisc));
+  layout->addWidget(lblSideQuestNote);
+  layout->addWidget(lblSideQuestUncertain);
   layout->addStretch();
 }
 

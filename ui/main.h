@@ -3,9 +3,10 @@
 // PartyView it returns, and does what only a face can: files (through
 // sources/), the clipboard and boxes (through Platform), and the dialogs.
 // Its parts are split by job over main.cpp (construction and layout),
-// MainKeys.cpp (which keys reach the controls), MainView.cpp (drawing the
-// view), MainHandlers.cpp (edits, the password and the source list) and
-// MainFiles.cpp (loads, saves, the clipboard and a failed load's box).
+// MainCaptions.cpp (every caption, the Language menu and the sizes that
+// follow from the captions), MainKeys.cpp (which keys reach the controls), MainView.cpp (drawing
+// the view), MainHandlers.cpp (edits, the password and the source list) and MainFiles.cpp (loads,
+// saves, the clipboard and a failed load's box).
 #pragma once
 
 #include <QMainWindow>
@@ -13,6 +14,7 @@
 #include "core/workflow/PartyWorkflow.h"
 
 class QAction;
+class QActionGroup;
 class QFrame;
 class QGroupBox;
 class QKeyEvent;
@@ -47,6 +49,8 @@ class TfmMain : public QMainWindow {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // A language change sets every caption again and draws the view in it.
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -62,6 +66,16 @@ class TfmMain : public QMainWindow {
   void ConnectHandlers();
   void ConnectEdits();
   void FormShow();
+
+  // --- Captions (MainCaptions.cpp). SetCaptions sets every caption of the
+  // window from the texts table, at construction and after each language
+  // change; FitToCaptions then sizes the controls whose size follows their
+  // texts and fixes the window at the size its layout asks for.
+  void CreateLanguageMenu();
+  void SetCaptions();
+  void FitToCaptions();
+  void FixWindowSize();
+  void MarkShownLanguage();
 
   // --- Keys (MainKeys.cpp).
   void GuardKeys();
@@ -145,6 +159,9 @@ class TfmMain : public QMainWindow {
   QAction* mDefaultsLow;
   QAction* mDefaultsMid;
   QAction* mDefaultsHigh;
+  // One checkable entry per built-in catalog, each named in its own language.
+  QMenu* mLanguage;
+  QActionGroup* languageEntries_;
   QAction* mAbout;
 
   // --- Page control and tab sheets.
@@ -167,18 +184,23 @@ class TfmMain : public QMainWindow {
   QFrame* Bevel1;
   QLabel* lblStatus;
   QPushButton* btnPassword;
+  QLabel* lblMemo;
   QPlainTextEdit* Memo1;
+  QLabel* lblPages;
   QListWidget* lbPages;
   QLabel* lblSaveSlots;
   TSourceListBox* lbSaveSlots;
 
   // --- Djinn tab.
   QGroupBox* gbDjinn;
+  QLabel *lblVenus, *lblMercury, *lblMars, *lblJupiter;
   QListWidget* clbVenus;
   QListWidget* clbMercury;
   QListWidget* clbMars;
   QListWidget* clbJupiter;
   QPushButton* btnDjinn;
+  QLabel* lblDjinnNoteHeading;
+  QLabel* lblDjinnNote;
 
   // --- Characters tab.
   QGroupBox* gbIsaacStats;
@@ -191,6 +213,11 @@ class TfmMain : public QMainWindow {
       *eGaretLuck;
   QLineEdit *eIvanLevel, *eIvanHP, *eIvanPP, *eIvanAttack, *eIvanDefense, *eIvanAgility, *eIvanLuck;
   QLineEdit *eMiaLevel, *eMiaHP, *eMiaPP, *eMiaAttack, *eMiaDefense, *eMiaAgility, *eMiaLuck;
+  // Per character: the headings "(全部)" and "(仅银组以上)", and the caption
+  // of each statistic edit.
+  QLabel* statHeadings_[kCharacterCount][2];
+  QLabel* statCaptions_[kCharacterCount][kStatFieldCount];
+  QLabel* lblStatsNote;
 
   // --- Items tab.
   QGroupBox* gbIsaacItems;
@@ -205,10 +232,17 @@ class TfmMain : public QMainWindow {
   QPushButton* btnGaretItem;
   QPushButton* btnIvanItem;
   QPushButton* btnMiaItem;
+  QLabel* lblLegendSpecial;
+  QLabel* lblLegendOrder;
+  QLabel* lblLegendStory;
 
   // --- Other tab.
+  QLabel* lblCoins;
   QLineEdit* eCoins;
+  QLabel* lblSideQuests;
   QListWidget* clbSidequest;
+  QLabel* lblSideQuestNote;
+  QLabel* lblSideQuestUncertain;
 };
 
 }  // namespace velmara

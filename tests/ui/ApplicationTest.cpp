@@ -6,6 +6,7 @@
 
 #include "codec/Password.h"
 #include "tests/ui/ScriptedPlatform.h"
+#include "tests/ui/TestApplication.h"
 #include "ui/Application.h"
 #include "ui/main.h"
 
@@ -105,8 +106,10 @@ class ApplicationTest : public QObject {
 };
 
 int main(int argc, char* argv[]) {
+  testing::PrivateSettings settings;
   ScriptedPlatform platform;
   Application application(argc, argv, platform);
+  if (!testing::ShowTestLanguage()) qFatal("no catalog of the tests' language");
   ApplicationTest test(platform);
   return QTest::qExec(&test, argc, argv);
 }

@@ -123,7 +123,7 @@ class MainStartupTest : public MainWindowTest {
   void menusInOrder() {
     QStringList titles;
     for (QAction* top : ui.window->menuBar()->actions()) titles << top->text();
-    QCOMPARE(titles, (QStringList{"文件(&F)", "密码(&W)", "默认(&D)", "关于(&A)"}));
+    QCOMPARE(titles, (QStringList{"文件(&F)", "密码(&W)", "默认(&D)", "语言(&L)", "关于(&A)"}));
     QStringList file;
     for (QAction* item : ui.find<QMenu>(QStringLiteral("mFile"))->actions())
       file << (item->isSeparator() ? QStringLiteral("-") : item->text());

@@ -1,0 +1,150 @@
+#include "ui/Language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPointer>
+#include <QSettings>
+#include <QTranslator>
+#include <memory>
+
+#include "core/Texts.h"
+#include "ui/Application.h"
+
+namespace velmara {
+
+namespace {
+
+// Where the build puts the compiled catalogs (ui/CMakeLists.txt).
+constexpr char kCatalogFolder[] = ":/i18n";
+constexpr char kCatalogPrefix[] = "velmara_";
+// The catalogs' context: every text of the table is in it, its key the
+// disambiguation (scripts/update-translations.sh).
+constexpr char kContext[] = "Velmara";
+constexpr char kFallbackLanguage[] = "en";
+constexpr char kLanguageSetting[] = "language";
+
+QString CatalogPath(const QString& code) {
+  return QStringLiteral("%1/%2%3.qm")
+      .arg(QLatin1String(kCatalogFolder), QLatin1String(kCatalogPrefix), code);
+}
+
+// A language name as the desktop or the settings write it ("zh-TW",
+// "zh_CN.UTF-8", "sr_RS@latin"), as a catalog code is written: "zh_TW".
+QString CodeOf(QString name) {
+  name.replace(u'-', u'_');
+  return name.section(u'.', 0, 0).section(u'@', 0, 0);
+}
+
+QString LanguagePart(const QString& code) {
+  return code.section(u'_', 0, 0);
+}
+
+// The translators of the language shown; both belong to the application.
+struct ShownTranslators {
+  QPointer<QTranslator> program;
+  QPointer<QTranslator> qt;
+  QString code;
+};
+
+ShownTranslators& Shown() {
+  static ShownTranslators shown;
+  return shown;
+}
+
+void Remove(QPointer<QTranslator>& translator) {
+  if (translator == nullptr) return;
+  QCoreApplication::removeTranslator(translator);
+  delete translator;
+}
+
+std::optional<std::string> TranslatedText(const TextEntry& entry) {
+  return QCoreApplication::translate(kContext, entry.source, entry.key).toStdString();
+}
+
+}  // namespace
+
+QStringList CatalogLanguages() {
+  QStringList codes;
+  const QStringList files = QDir(QLatin1String(kCatalogFolder))
+                                .entryList({QLatin1String(kCatalogPrefix) + QStringLiteral("*.qm")},
+                                           QDir::Files, QDir::Name);
+  for (const QString& file : files)
+    codes << file.mid(static_cast<qsizetype>(std::size(kCatalogPrefix) - 1)).chopped(3);
+  return codes;
+}
+
+QString LanguageNameOf(const QString& code) {
+  QTranslator catalog;
+  if (!catalog.load(CatalogPath(code))) return {};
+  const TextEntry& entry = AllTexts()[static_cast<std::size_t>(Text::LanguageName)];
+  const QString name = catalog.translate(kContext, entry.source, entry.key);
+  return name.isEmpty() ? QLocale(code).nativeLanguageName() : name;
+}
+
+QString SystemLanguage(const QStringList& uiLanguages) {
+  const QStringList catalogs = CatalogLanguages();
+  for (const QString& name : uiLanguages) {
+    const QString wanted = CodeOf(name);
+    if (wanted.isEmpty()) continue;
+    if (catalogs.contains(wanted)) return wanted;
+    for (const QString& catalog : catalogs)
+      if (LanguagePart(catalog) == LanguagePart(wanted)) return catalog;
+  }
+  const QString fallback = QLatin1String(kFallbackLanguage);
+  return catalogs.contains(fallback) || catalogs.isEmpty() ? fallback : catalogs.front();
+}
+
+std::optional<QString> StoredLanguage() {
+  const QString stored = QSettings().value(QLatin1String(kLanguageSetting)).toString();
+  if (!CatalogLanguages().contains(stored)) return std::nullopt;
+  return stored;
+}
+
+QString StartupLanguage(const QStringList& uiLanguages) {
+  return StoredLanguage().value_or(SystemLanguage(uiLanguages));
+}
+
+QString StartupLanguage() {
+  return StartupLanguage(QLocale::system().uiLanguages());
+}
+
+QString ShownLanguage() {
+  return Shown().code;
+}
+
+bool ShowLanguage(const QString& code) {
+  auto program = std::make_unique<QTranslator>(QCoreApplication::instance());
+  if (!CatalogLanguages().contains(code) || !program->load(CatalogPath(code))) return false;
+  // Qt's standard buttons and file dialogs; a language Qt has no catalog for
+  // shows Qt's English.
+  auto qt = std::make_unique<QTranslator>(QCoreApplication::instance());
+  const bool qtLoaded = qt->load(QStringLiteral("qtbase_") + code,
+                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+
+  ShownTranslators& shown = Shown();
+  Remove(shown.program);
+  Remove(shown.qt);
+  QLocale::setDefault(QLocale(code));
+  SetTextTranslator(TranslatedText);
+  QCoreApplication::installTranslator(program.get());
+  shown.program = program.release();
+  if (qtLoaded) {
+    QCoreApplication::installTranslator(qt.get());
+    shown.qt = qt.release();
+  }
+  shown.code = code;
+  if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    application->setApplicationDisplayName(ApplicationTitle());
+  return true;
+}
+
+bool ChooseLanguage(const QString& code) {
+  if (!ShowLanguage(code)) return false;
+  QSettings().setValue(QLatin1String(kLanguageSetting), code);
+  return true;
+}
+
+}  // namespace velmara
