@@ -401,27 +401,27 @@
     <message>
         <source>Confirm</source>
         <comment>ConfirmTitle</comment>
-        <translation>Confirm</translation>
+        <translation>确认</translation>
     </message>
     <message>
         <source>OK</source>
         <comment>ButtonOK</comment>
-        <translation>OK</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
         <comment>ButtonCancel</comment>
-        <translation>Cancel</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Yes</source>
         <comment>ButtonYes</comment>
-        <translation>Yes</translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
         <comment>ButtonNo</comment>
-        <translation>No</translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>回到之前的队伍(&amp;B)</source>

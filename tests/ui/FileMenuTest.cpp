@@ -249,7 +249,7 @@ class FileMenuTest : public MainWindowTest {
                        .arg(size)
                  : QStringLiteral("\"short.sav\" holds no usable save block."));
     QCOMPARE(ui.platform.lastButtons(),
-             (QStringList{QStringLiteral("回到之前的队伍(&B)"), QStringLiteral("OK")}));
+             (QStringList{QStringLiteral("回到之前的队伍(&B)"), QStringLiteral("确定")}));
     // No password belongs to the failed load.
     QVERIFY(ui.password().isEmpty());
     QVERIFY(ui.memoLines().isEmpty());
@@ -429,7 +429,7 @@ class FileMenuTest : public MainWindowTest {
     // The box names the file and the system's reason; the party stays, so
     // there is nothing to go back to.
     QCOMPARE(failedLoadText(), cannotRead(QFileInfo(target).fileName(), reason));
-    QCOMPARE(ui.platform.lastButtons(), QStringList{QStringLiteral("OK")});
+    QCOMPARE(ui.platform.lastButtons(), QStringList{QStringLiteral("确定")});
     QCOMPARE(Bytes(ui.data()), before);
     QCOMPARE(MainWindowHarness::rows(sources()), (QStringList{"Mia", "Mia"}));
     QCOMPARE(ui.workflow().DataSource(), dsSaveFile);

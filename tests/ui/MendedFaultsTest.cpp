@@ -317,7 +317,7 @@ class MendedFaultsTest : public MainWindowTest {
       QCOMPARE(boxes.front(), message);
     QStringList buttons{QStringLiteral("回到之前的队伍(&B)")};
     if (text) buttons << QStringLiteral("检查并修复密码(&K)...");
-    buttons << QStringLiteral("OK");
+    buttons << QStringLiteral("确定");
     QCOMPARE(ui.platform.lastButtons(), buttons);
     if (way == u"menu") {
       QVERIFY(!ui.valid());

@@ -39,6 +39,60 @@ console.log(
   `page size: ${(raw / 1024).toFixed(1)} KiB, ${(gzipped / 1024).toFixed(1)} KiB gzipped (every file of ${pageDir})`,
 );
 
+// From the key that pastes a megabyte into each field to the end of the
+// page's handling of the input it made; the fastest of three pastes each.
+async function pasteFigures(browser) {
+  const context = await browser.newContext();
+  await context.grantPermissions(["clipboard-read", "clipboard-write"]);
+  const page = await context.newPage();
+  await page.goto(pageUrl);
+  await page.waitForSelector('html[data-ready="true"]');
+  const pasted = "ＡＢＣ　ｄｅｆ😀🎲 ".repeat(Math.ceil((1 << 20) / 11)).slice(0, 1 << 20);
+  await page.evaluate((text) => navigator.clipboard.writeText(text), pasted);
+  const answered = async (selector) => {
+    let best = Infinity;
+    for (let attempt = 0; attempt < 3; ++attempt) {
+      await page.fill(selector, "");
+      await page.focus(selector);
+      await page.evaluate(() => {
+        window.pasteTimes = {};
+        window.addEventListener("keydown", () => (window.pasteTimes.paste = performance.now()), {
+          once: true,
+          capture: true,
+        });
+        // After the page's own listeners on the field.
+        document.addEventListener("input", () => (window.pasteTimes.input = performance.now()), {
+          once: true,
+        });
+      });
+      await page.keyboard.press("Control+V");
+      const handled = await page.evaluate(async () => {
+        await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+        return window.pasteTimes.input - window.pasteTimes.paste;
+      });
+      best = Math.min(best, handled);
+    }
+    return Math.round(best);
+  };
+  const clickMenu = async (menu, item) => {
+    await page.click(`#${menu} > summary`);
+    await page.click(`#${item}`);
+  };
+  const figures = {};
+  await clickMenu("mPassword", "mPasswordCheck");
+  figures.checkBox = await answered("#ePassword");
+  await page.keyboard.press("Escape");
+  await clickMenu("mFile", "mFileLoadClipboard");
+  figures.pasteBox = await answered("#ePasteText");
+  await page.keyboard.press("Escape");
+  await page.click("#tab-tsMisc");
+  figures.coins = await answered("#eCoins");
+  await page.click("#tab-tsCharacters");
+  figures.level = await answered("#eIsaacLevel");
+  await context.close();
+  return figures;
+}
+
 const browser = await launchBrowser();
 try {
   const firstPassword = [];
@@ -81,6 +135,10 @@ try {
     }
     await context.close();
   }
+  console.log(
+    `a megabyte of full-width text and emoji pasted, from the key to the end of the page's handling (ms): ` +
+      JSON.stringify(await pasteFigures(browser)),
+  );
   console.log(
     `first password shown after opening from disk: median ${median(firstPassword).toFixed(0)} ms, ` +
       `min ${Math.min(...firstPassword).toFixed(0)}, max ${Math.max(...firstPassword).toFixed(0)} (${openings} openings)`,
