@@ -109,6 +109,55 @@ inline std::uint64_t LoadBigEndian64(const std::uint8_t* bytes) {
 #endif
 }
 
+// Stores `value` as eight big-endian bytes at `bytes`.
+inline void StoreBigEndian64(std::uint8_t* bytes, std::uint64_t value) {
+#if defined(__GNUC__) || defined(__clang__)
+  if constexpr (std::endian::native == std::endian::little) value = __builtin_bswap64(value);
+  std::memcpy(bytes, &value, sizeof value);
+#else
+  for (int k = 7; k >= 0; --k, value >>= 8) bytes[k] = static_cast<std::uint8_t>(value);
+#endif
+}
+
+// Writes an MSB-first stream eight bytes at a time: values are gathered in a
+// 64-bit word that is stored whole once full, so a stream of many fields
+// costs a shift and an OR a field. Bytes are stored, not OR-ed in, and the
+// last store (Flush) writes a whole word: the region must hold the stream
+// rounded up to the next eight bytes.
+class WordBitWriter {
+ public:
+  explicit WordBitWriter(std::uint8_t* region) : out_(region) {}
+
+  // Requires 0 < width <= 64 and value < 2^width.
+  void Put(std::uint64_t value, int width) {
+    const int free = 64 - fill_;
+    if (width < free) {
+      word_ |= value << (free - width);
+      fill_ += width;
+      return;
+    }
+    word_ |= value >> (width - free);
+    Store();
+    fill_ = width - free;
+    word_ = (value << 1) << (63 - fill_);  // the bits that did not fit; 0 when none are left
+  }
+
+  // Stores the last, partly filled word (with zero bits after the stream).
+  void Flush() {
+    if (fill_ > 0) Store();
+  }
+
+ private:
+  void Store() {
+    StoreBigEndian64(out_, word_);
+    out_ += 8;
+  }
+
+  std::uint8_t* out_;
+  std::uint64_t word_ = 0;  // the next bits, from bit 63 down
+  int fill_ = 0;            // bits of word_ in use
+};
+
 // The `width` bits at bit position `position` of `region`, read with one
 // eight-byte load. Requires 0 < width <= 32 and eight readable bytes from
 // byte position / 8.
@@ -116,6 +165,13 @@ inline std::uint32_t ReadBitsAt(const std::uint8_t* region, std::size_t position
   const std::uint64_t window = LoadBigEndian64(region + position / 8);
   const int shift = 64 - static_cast<int>(position % 8) - width;
   return static_cast<std::uint32_t>((window >> shift) & ((std::uint64_t{1} << width) - 1));
+}
+
+// ReadBitsAt for up to 57 bits (any bit offset within a byte leaves 57 of
+// the eight bytes loaded). Requires 0 < width <= 57.
+inline std::uint64_t ReadWideBitsAt(const std::uint8_t* region, std::size_t position, int width) {
+  const std::uint64_t window = LoadBigEndian64(region + position / 8) << (position % 8);
+  return window >> (64 - width);
 }
 
 // Reads consecutive fields of a region with ReadBitsAt, MSB-first, from bit
