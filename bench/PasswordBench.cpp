@@ -1,7 +1,7 @@
 // How fast the codec makes and reads whole passwords. The window rebuilds
 // the password on every refresh and the repair search decodes thousands of
 // candidates a question, so a Gold password should take well under half a
-// microsecond either way.
+// microsecond either way. PasswordStepsBench.cpp times the steps one by one.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
