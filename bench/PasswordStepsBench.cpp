@@ -1,7 +1,8 @@
 // Each step of the encoder and decoder on its own, for the three types, so
 // that a change in the time of a whole password shows where it comes from.
 // The encoder: packing, the check value, the characters (tiles, row checks,
-// position offsets, alphabet).
+// position offsets, alphabet); it runs the first two together
+// (PackPasswordDataWithCheckValue), which BM_StepPackWithCheckValue times.
 // The decoder: mapping the characters, the row checks, joining the rows into
 // bytes, the three together as the decoder runs them, the check value test,
 // unpacking.
@@ -72,6 +73,20 @@ void BM_StepPack(benchmark::State& state) {
   Label(state);
 }
 BENCHMARK(BM_StepPack)->Arg(ptGold)->Arg(ptSilver)->Arg(ptBronze);
+
+// Packing with the check value advanced as the bytes are written, as the
+// encoder runs the two: less than their sum when the packing hides in the
+// check value's wait on its table.
+void BM_StepPackWithCheckValue(benchmark::State& state) {
+  const StepInputs in(TypeOf(state));
+  std::uint8_t bytes[kPasswordBytesCapacity];
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(PackPasswordDataWithCheckValue(in.type, in.party, bytes));
+    benchmark::ClobberMemory();
+  }
+  Label(state);
+}
+BENCHMARK(BM_StepPackWithCheckValue)->Arg(ptGold)->Arg(ptSilver)->Arg(ptBronze);
 
 // The check value over the data bytes, as the encoder computes it.
 void BM_StepCheckValue(benchmark::State& state) {

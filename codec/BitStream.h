@@ -40,10 +40,18 @@ inline void StoreBigEndian64(std::uint8_t* bytes, std::uint64_t value) {
 // 64-bit word that is stored whole once full, so a stream of many fields
 // costs a shift and an OR a field. Bytes are stored, not OR-ed in, and the
 // last store (Flush) writes a whole word: the region must hold the stream
-// rounded up to the next eight bytes.
+// rounded up to the next eight bytes. Each word stored is also handed to
+// `onWord`, its first byte in the top bits, for callers that digest the
+// bytes as they are made.
+struct IgnoreWords {
+  void operator()(std::uint64_t) const {}
+};
+
+template <typename OnWord = IgnoreWords>
 class WordBitWriter {
  public:
-  explicit WordBitWriter(std::uint8_t* region) : out_(region) {}
+  explicit WordBitWriter(std::uint8_t* region, OnWord onWord = {})
+      : out_(region), onWord_(onWord) {}
 
   // Requires 0 < width <= 64 and value < 2^width.
   void Put(std::uint64_t value, int width) {
@@ -67,10 +75,12 @@ class WordBitWriter {
  private:
   void Store() {
     StoreBigEndian64(out_, word_);
+    onWord_(word_);
     out_ += 8;
   }
 
   std::uint8_t* out_;
+  OnWord onWord_;
   std::uint64_t word_ = 0;  // the next bits, from bit 63 down
   int fill_ = 0;            // bits of word_ in use
 };

@@ -34,8 +34,8 @@ std::string TVelmaraPasswordEncoder::MakePassword(TPasswordType type, const TPas
   if (!IsKnownPasswordType(type)) throw EPasswordError(kUnknownType + std::to_string(type));
   PasswordType = type;
 
-  const std::size_t dataBytes = PackPasswordData(type, data, PasswordBytes);
-  const std::uint16_t check = CheckValue(PasswordBytes, dataBytes);
+  const std::size_t dataBytes = DataBytes(type);
+  const std::uint16_t check = PackPasswordDataWithCheckValue(type, data, PasswordBytes);
   PasswordBytes[dataBytes] = static_cast<std::uint8_t>(check >> 8);
   PasswordBytes[dataBytes + 1] = static_cast<std::uint8_t>(check & 0xFF);
   ByteCount = static_cast<std::int32_t>(dataBytes + kCheckValueBytes);

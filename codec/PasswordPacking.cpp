@@ -8,6 +8,7 @@
 #include <array>
 
 #include "codec/BitStream.h"
+#include "codec/CheckValue.h"
 #include "codec/PasswordSteps.h"
 
 namespace velmara {
@@ -84,9 +85,9 @@ std::uint64_t JoinQuantityFields(const std::uint8_t* fields) {
   return value;
 }
 
-}  // namespace
-
-std::size_t PackPasswordData(TPasswordType type, const TPasswordData& data, std::uint8_t* bytes) {
+// Packs and hands every data byte, in order, to `check`.
+template <typename Check>
+void Pack(TPasswordType type, const TPasswordData& data, std::uint8_t* bytes, Check& check) {
   std::uint32_t levels = 0, djinn = 0;
   for (int i = 0; i < kCharacterCount; ++i) {
     const TCharacterRecord& c = data.Characters[i];
@@ -115,15 +116,23 @@ std::size_t PackPasswordData(TPasswordType type, const TPasswordData& data, std:
       for (std::uint16_t word : c.Items) mask |= kSpecialItemBit[ItemId(word)];
     bytes[kSpecialItemByte] = mask;
   }
-  if (type == ptBronze) return DataBytes(type);
+  check.Bytes(bytes, StatsByte(type));
+  if (type == ptBronze) return;
 
-  // The rest is one stream.
-  WordBitWriter stream(bytes + StatsByte(type));
+  // The rest is one stream; the bytes of each word go to the check value
+  // as the word is stored, up to the last data byte.
+  std::size_t dataLeft = DataBytes(type) - StatsByte(type);
+  auto digest = [&check, &dataLeft](std::uint64_t word) {
+    const std::size_t count = dataLeft < 8 ? dataLeft : 8;
+    check.Word(word, count);
+    dataLeft -= count;
+  };
+  WordBitWriter stream(bytes + StatsByte(type), digest);
   for (const TCharacterRecord& c : data.Characters)
     stream.Put(PackedStats(c), kStatsBitsPerCharacter);
   if (type == ptSilver) {
     stream.Flush();
-    return DataBytes(type);
+    return;
   }
 
   stream.Put(0, 8);  // byte 38
@@ -155,7 +164,48 @@ std::size_t PackPasswordData(TPasswordType type, const TPasswordData& data, std:
   stream.Put(data.Coins & 0xFFFFFF, 8 * kGoldCoinsBytes);
   stream.Put(0, 8 * static_cast<int>(DataBytes(ptGold) - kGoldUnusedTailByte));  // bytes 168..172
   stream.Flush();
+}
+
+// The check value of the bytes in the order they are packed. Advancing it
+// as each word is stored, rather than over the whole buffer afterwards, lets
+// the processor do the packing while it waits on the check value's chain of
+// table look-ups.
+class RunningCheckValue {
+ public:
+  void Bytes(const std::uint8_t* bytes, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) Step(bytes[i]);
+  }
+  // The first `count` bytes of a word, its first byte in the top bits.
+  void Word(std::uint64_t word, std::size_t count) {
+    for (std::size_t k = 0; k < count; ++k) Step(static_cast<std::uint8_t>(word >> (56 - 8 * k)));
+  }
+  std::uint16_t Value() const { return CheckValueOfState(static_cast<std::uint16_t>(state_)); }
+
+ private:
+  void Step(std::uint8_t byte) { state_ = table_[state_ ^ static_cast<std::uint32_t>(byte) << 8]; }
+
+  const std::uint16_t* table_ = CheckValueStepTable();
+  std::uint32_t state_ = kCheckValueStart;
+};
+
+struct NoCheckValue {
+  void Bytes(const std::uint8_t*, std::size_t) {}
+  void Word(std::uint64_t, std::size_t) {}
+};
+
+}  // namespace
+
+std::size_t PackPasswordData(TPasswordType type, const TPasswordData& data, std::uint8_t* bytes) {
+  NoCheckValue none;
+  Pack(type, data, bytes, none);
   return DataBytes(type);
+}
+
+std::uint16_t PackPasswordDataWithCheckValue(TPasswordType type, const TPasswordData& data,
+                                             std::uint8_t* bytes) {
+  RunningCheckValue check;
+  Pack(type, data, bytes, check);
+  return check.Value();
 }
 
 void UnpackPasswordData(TPasswordType type, const std::uint8_t* b, TPasswordData& data) {

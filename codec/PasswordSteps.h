@@ -27,6 +27,12 @@ namespace velmara {
 // Requires a known type.
 std::size_t PackPasswordData(TPasswordType type, const TPasswordData& data, std::uint8_t* bytes);
 
+// PackPasswordData that also returns the check value of the packed bytes,
+// advanced as the bytes are written so that the two overlap: the encoder's
+// first two steps in one. CheckValue(bytes, DataBytes(type)) gives the same.
+std::uint16_t PackPasswordDataWithCheckValue(TPasswordType type, const TPasswordData& data,
+                                             std::uint8_t* bytes);
+
 // The characters of `byteCount` password bytes (data and check value): the
 // bytes are scrambled with the last one, cut into 6-bit tiles, a row check
 // tile follows every nine, each tile gets its position added, and the

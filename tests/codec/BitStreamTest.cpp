@@ -37,20 +37,24 @@ std::vector<int> Bits(const std::vector<Field>& fields) {
   return bits;
 }
 
-TEST(WordBitWriter, WritesTheStreamMsbFirst) {
+TEST(WordBitWriter, WritesTheStreamMsbFirstAndHandsOverEachWord) {
   for (std::uint32_t seed = 1; seed <= 20; ++seed) {
     SCOPED_TRACE(seed);
     const std::vector<Field> fields = RandomFields(seed, 40);
     const std::vector<int> bits = Bits(fields);
     std::vector<std::uint8_t> region((bits.size() + 63) / 64 * 8, 0xAA);
-    WordBitWriter writer(region.data());
+    std::vector<std::uint64_t> words;
+    WordBitWriter writer(region.data(), [&words](std::uint64_t word) { words.push_back(word); });
     for (const Field& f : fields) writer.Put(f.value, f.width);
     writer.Flush();
 
+    ASSERT_EQ(words.size(), region.size() / 8);
     for (std::size_t p = 0; p < region.size() * 8; ++p) {
       const int expected = p < bits.size() ? bits[p] : 0;  // zero after the stream
       ASSERT_EQ(region[p / 8] >> (7 - p % 8) & 1, expected) << "bit " << p;
     }
+    for (std::size_t w = 0; w < words.size(); ++w)
+      EXPECT_EQ(words[w], LoadBigEndian64(region.data() + 8 * w)) << "word " << w;
   }
 }
 

@@ -1,6 +1,7 @@
 // The steps the encoder and decoder are built from, against each other: the
-// decoder's pass over the text gives back exactly the bytes the encoder cut,
-// and marks every row and character it must.
+// packing that advances the check value as it writes gives the bytes and the
+// value of packing first and computing the check value after, and the
+// decoder's pass over the text gives back exactly the bytes the encoder cut.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -18,6 +19,18 @@ namespace {
 using testing::RandomRecord;
 
 class PasswordSteps : public ::testing::TestWithParam<TPasswordType> {};
+
+TEST_P(PasswordSteps, PackingWithTheCheckValueAgreesWithPackingThenTheCheckValue) {
+  for (std::uint32_t seed = 1; seed <= 50; ++seed) {
+    SCOPED_TRACE(seed);
+    const TPasswordData data = RandomRecord(seed, /*anyBytes=*/seed % 2 == 0);
+    std::uint8_t packed[kPasswordBytesCapacity] = {}, checked[kPasswordBytesCapacity] = {};
+    const std::size_t count = PackPasswordData(GetParam(), data, packed);
+    ASSERT_EQ(count, DataBytes(GetParam()));
+    EXPECT_EQ(PackPasswordDataWithCheckValue(GetParam(), data, checked), CheckValue(packed, count));
+    EXPECT_EQ(std::memcmp(packed, checked, count), 0);
+  }
+}
 
 TEST_P(PasswordSteps, ReadingTheTextJoinsTheBytesTheEncoderCut) {
   const TPasswordType type = GetParam();
