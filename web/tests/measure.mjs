@@ -1,6 +1,6 @@
 // Figures of the browser edition, measured and printed, never judged: how
-// soon the first password shows, how large the page is, and how long a Gold
-// password takes in the page once warmed up.
+// soon the first password shows, how large the page is, and how long making
+// and reading a Gold password take in the page once warmed up.
 import fs from "node:fs";
 import path from "node:path";
 import zlib from "node:zlib";
@@ -51,25 +51,40 @@ try {
       ),
     );
     if (i === openings - 1) {
-      const perCall = await page.evaluate(
+      const figures = await page.evaluate(
         ({ calls, rounds }) => {
+          // Per call in µs: the fastest and the median of the rounds.
+          const time = (call) => {
+            for (let n = 0; n < 20000; ++n) call(); // warm up
+            const times = [];
+            for (let round = 0; round < rounds; ++round) {
+              const start = performance.now();
+              for (let n = 0; n < calls; ++n) call();
+              times.push(((performance.now() - start) / calls) * 1000);
+            }
+            times.sort((a, b) => a - b);
+            return { best: times[0], median: times[Math.floor(times.length / 2)] };
+          };
           const party = window.Velmara.state.party;
-          for (let n = 0; n < 20000; ++n) party.makePassword(0); // warm up
-          const times = [];
-          for (let round = 0; round < rounds; ++round) {
-            const start = performance.now();
-            for (let n = 0; n < calls; ++n) party.makePassword(0);
-            times.push(((performance.now() - start) / calls) * 1000);
-          }
-          times.sort((a, b) => a - b);
-          return { best: times[0], median: times[Math.floor(times.length / 2)] };
+          const make = time(() => party.makePassword(0));
+          // Reading replaces the party's record: it is put back afterwards.
+          const record = party.bytes();
+          const password = party.makePassword(0);
+          const read = time(() => party.decode(0, password));
+          party.setBytes(record);
+          return { make, read };
         },
         { calls: encodeCalls, rounds: encodeRounds },
       );
+      const figure = ({ best, median }) =>
+        `${best.toFixed(2)} µs per call in the fastest of ${encodeRounds} rounds of ${encodeCalls}, ` +
+        `${median.toFixed(2)} µs in the median round`;
       console.log(
-        `Gold password in the page (Party.makePassword, the string included): ` +
-          `${perCall.best.toFixed(2)} µs per call in the fastest of ${encodeRounds} rounds of ${encodeCalls}, ` +
-          `${perCall.median.toFixed(2)} µs in the median round`,
+        `Gold password in the page (Party.makePassword, the string included): ${figure(figures.make)}`,
+      );
+      console.log(
+        `Gold password read in the page (Party.decode, the text and the message included): ` +
+          figure(figures.read),
       );
     }
     await context.close();
