@@ -75,6 +75,23 @@ test("passwords and tiles of seeded records match velmara-pw's for the record sh
   }
 });
 
+test("the codec alone makes velmara-pw --raw's password of any record, and reads it back", (t) => {
+  const dir = tempDir(t);
+  for (const { seed, anyBytes } of seeds) {
+    const record = randomRecord(seed, anyBytes);
+    const codec = new module.Codec(record);
+    t.after(() => codec.delete());
+    const file = writeFile(dir, `${seed}.dat`, record);
+    for (const { type, name } of types) {
+      const run = velmaraPw(["encode", "--raw", "--type", name, file]);
+      assert.equal(run.status, 0, run.stderr);
+      const password = codec.make(type);
+      assert.equal(password, run.stdout.toString("latin1").replace(/\n$/, ""), `seed ${seed}, ${name}`);
+      assert.equal(codec.read(type, password), "");
+    }
+  }
+});
+
 test("decoded records match velmara-pw byte for byte for every type", (t) => {
   for (const { seed, anyBytes } of seeds.slice(0, 20)) {
     for (const { type, name } of types) {

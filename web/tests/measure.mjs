@@ -1,8 +1,10 @@
 // Figures of the browser edition, measured and printed, never judged: how
-// soon the first password shows, how large the page is, and how long a Gold
-// password takes in the page once warmed up: a refresh of the workflow
-// (controls into the record, the password made, the record into the
-// controls) and the password text handed to the page.
+// soon the first password shows, how large the page is, how long making and
+// reading a Gold password take in the page once warmed up (the codec with
+// its call and string) and a whole refresh of the workflow (controls into
+// the record, the password made, the record into the controls, its text
+// handed to the page), and how soon a megabyte pasted into a field is
+// answered.
 import fs from "node:fs";
 import path from "node:path";
 import zlib from "node:zlib";
@@ -107,31 +109,44 @@ try {
       ),
     );
     if (i === openings - 1) {
-      const perCall = await page.evaluate(
+      const figures = await page.evaluate(
         ({ calls, rounds }) => {
-          const { workflow } = window.Velmara.state;
-          const goldPassword = () => {
+          // Per call in µs: the fastest and the median of the rounds.
+          const time = (call) => {
+            for (let n = 0; n < 20000; ++n) call(); // warm up
+            const times = [];
+            for (let round = 0; round < rounds; ++round) {
+              const start = performance.now();
+              for (let n = 0; n < calls; ++n) call();
+              times.push(((performance.now() - start) / calls) * 1000);
+            }
+            times.sort((a, b) => a - b);
+            return { best: times[0], median: times[Math.floor(times.length / 2)] };
+          };
+          const { state } = window.Velmara;
+          const { workflow } = state;
+          const codec = new state.module.Codec(workflow.record());
+          const password = codec.make(0);
+          if (password.length !== 260 || codec.read(0, password) !== "")
+            throw new Error("no Gold password");
+          const refresh = () => {
             workflow.refresh();
             return workflow.passwordText();
           };
-          if (goldPassword().length !== 260) throw new Error("no Gold password");
-          for (let n = 0; n < 20000; ++n) goldPassword(); // warm up
-          const times = [];
-          for (let round = 0; round < rounds; ++round) {
-            const start = performance.now();
-            for (let n = 0; n < calls; ++n) goldPassword();
-            times.push(((performance.now() - start) / calls) * 1000);
-          }
-          times.sort((a, b) => a - b);
-          return { best: times[0], median: times[Math.floor(times.length / 2)] };
+          return {
+            make: time(() => codec.make(0)),
+            read: time(() => codec.read(0, password)),
+            refresh: time(refresh),
+          };
         },
         { calls: encodeCalls, rounds: encodeRounds },
       );
-      console.log(
-        `Gold password in the page (Workflow refresh and passwordText): ` +
-          `${perCall.best.toFixed(2)} µs per call in the fastest of ${encodeRounds} rounds of ${encodeCalls}, ` +
-          `${perCall.median.toFixed(2)} µs in the median round`,
-      );
+      const figure = ({ best, median }) =>
+        `${best.toFixed(2)} µs per call in the fastest of ${encodeRounds} rounds of ${encodeCalls}, ` +
+        `${median.toFixed(2)} µs in the median round`;
+      console.log(`Gold password made in the page (Codec.make, the string included): ${figure(figures.make)}`);
+      console.log(`Gold password read in the page (Codec.read, the text and the message included): ${figure(figures.read)}`);
+      console.log(`Refresh in the page (the workflow's refresh and its password text): ${figure(figures.refresh)}`);
     }
     await context.close();
   }
