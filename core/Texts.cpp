@@ -214,6 +214,9 @@ constexpr TextEntry kTextTable[] = {
     // The name of an empty inventory slot, for a screen reader.
     {InventoryEmptySlot, VELMARA_TEXT("Velmara", "（空）", "InventoryEmptySlot")},
     {lblRepaired, VELMARA_TEXT("Velmara", "修复后的密码：", "lblRepaired")},
+    // The page's print of the password sheet.
+    {CannotPrintInvalid,
+     VELMARA_TEXT("Velmara", "没有可打印的密码：数据无效。", "CannotPrintInvalid")},
     // Inventory editor.
     {dlgInventory, VELMARA_TEXT("Velmara", "Inventory Editor", "dlgInventory")},
     {InventoryCharacterLabel, VELMARA_TEXT("Velmara", "角色(&C):", "InventoryCharacterLabel")},

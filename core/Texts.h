@@ -150,6 +150,8 @@ enum class Text : std::uint16_t {
   PasswordAnnounce,
   InventoryEmptySlot,
   lblRepaired,
+  // The page's print of the password sheet.
+  CannotPrintInvalid,
   // Inventory editor.
   dlgInventory,
   InventoryCharacterLabel,

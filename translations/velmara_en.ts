@@ -1040,5 +1040,10 @@ Some things are not known yet: if you find out which events the few small side-q
         <comment>lblRepaired</comment>
         <translation>The repaired password:</translation>
     </message>
+    <message>
+        <source>没有可打印的密码：数据无效。</source>
+        <comment>CannotPrintInvalid</comment>
+        <translation>There is no password to print: the data is invalid.</translation>
+    </message>
 </context>
 </TS>

@@ -1040,5 +1040,10 @@
         <comment>lblRepaired</comment>
         <translation>修复后的密码：</translation>
     </message>
+    <message>
+        <source>没有可打印的密码：数据无效。</source>
+        <comment>CannotPrintInvalid</comment>
+        <translation>没有可打印的密码：数据无效。</translation>
+    </message>
 </context>
 </TS>
