@@ -109,6 +109,8 @@ class Workflow {
   // from, as SheetToJs gives it; `date` as the page writes it (today's, by
   // the browser's clock), the version the module's own. The page makes the
   // password anew first when the user asks to print, as for a copy.
+  // null, or the notice that refuses the sheet (the password made anew first).
+  val prepareSheet() { return NoticeToJs(workflow_.PrepareSheet()); }
   val passwordSheet(const std::string& date) const {
     return SheetToJs(LayOutPasswordSheet(workflow_, date, VELMARA_VERSION));
   }
@@ -157,6 +159,7 @@ EMSCRIPTEN_BINDINGS(velmara_workflow) {
       .function("tileDump", &Workflow::tileDump)
       .function("copyPassword", &Workflow::copyPassword)
       .function("passwordPages", &Workflow::passwordPages)
+      .function("prepareSheet", &Workflow::prepareSheet)
       .function("passwordSheet", &Workflow::passwordSheet)
       .function("savedState", &Workflow::savedState)
       .function("restoreState", &Workflow::restoreState)

@@ -117,10 +117,9 @@
   V.printSheet = {
     // The Password menu's print command.
     async print() {
-      if (!V.state.workflow.view().valid)
-        return V.dialogs.message(V.text("CannotPrintInvalid"), V.text("InformationTitle"));
-      V.state.workflow.refresh();
+      const refusal = V.state.workflow.prepareSheet();
       V.draw();
+      if (refusal !== null) return V.dialogs.notice(refusal);
       draw();
       window.print();
     },
