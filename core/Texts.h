@@ -38,6 +38,7 @@ enum class Text : std::uint16_t {
   mPasswordCheck,
   mPasswordImport,
   mPasswordPrint,
+  mPasswordSavePdf,
   mDefaults,
   mDefaultsLow,
   mDefaultsMid,
@@ -138,6 +139,8 @@ enum class Text : std::uint16_t {
   SaveDialogDataFilter,
   SaveDialogRawTilesTitle,
   SaveDialogRawTilesFilter,
+  SaveDialogSheetTitle,
+  SaveDialogSheetFilter,
   // The page's box for pasted password text.
   PasteTextLabel,
   PasteImport,
@@ -150,6 +153,8 @@ enum class Text : std::uint16_t {
   PasswordAnnounce,
   InventoryEmptySlot,
   lblRepaired,
+  // Printing the password sheet, and saving it as a PDF.
+  CannotPrintInvalid,
   // Inventory editor.
   dlgInventory,
   InventoryCharacterLabel,

@@ -1040,5 +1040,25 @@
         <comment>lblRepaired</comment>
         <translation>修复后的密码：</translation>
     </message>
+    <message>
+        <source>没有可打印的密码：数据无效。</source>
+        <comment>CannotPrintInvalid</comment>
+        <translation>没有可打印的密码：数据无效。</translation>
+    </message>
+    <message>
+        <source>把密码和游戏信息保存为PDF(&amp;F)...</source>
+        <comment>mPasswordSavePdf</comment>
+        <translation>把密码和游戏信息保存为PDF(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>把密码和游戏信息保存为PDF文件...</source>
+        <comment>SaveDialogSheetTitle</comment>
+        <translation>把密码和游戏信息保存为PDF文件...</translation>
+    </message>
+    <message>
+        <source>PDF文件</source>
+        <comment>SaveDialogSheetFilter</comment>
+        <translation>PDF文件</translation>
+    </message>
 </context>
 </TS>

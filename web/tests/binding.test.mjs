@@ -134,6 +134,31 @@ function shifted(password, index, step) {
   return password.slice(0, index) + alphabet[(tile + step + 64) % 64] + password.slice(index + 1);
 }
 
+test("the password sheet crosses as plain values: its rows make the password, complete rows marked, dated and versioned", (t) => {
+  const workflow = workflowOn(t, randomRecord(1000));
+  const version = velmaraPw(["--version"]).stdout.toString("utf8").trim().split(" ")[1];
+  for (const { type, length } of types) {
+    workflow.chooseType(type);
+    const sheet = workflow.passwordSheet("2026-03-22");
+    assert.equal(sheet.pages.length, Math.ceil(length / 50));
+    let rejoined = "";
+    sheet.pages.forEach((page, p) => {
+      assert.equal(page.heading, `第${p + 1}页`);
+      page.rows.forEach((row, r) => {
+        assert.equal(row.number, r + 1);
+        assert.equal(row.endsInCheck, row.head.length + row.tail.length === 10);
+        rejoined += row.head + row.tail;
+      });
+    });
+    assert.equal(rejoined, workflow.passwordText());
+    assert.equal(sheet.title, "Velmara密码生成器");
+    const typeName = module.texts()[["CheckGold", "CheckSilver", "CheckBronze"][type]];
+    assert.equal(sheet.type, module.textWith("SheetType", [typeName, String(length)]));
+    assert.equal(sheet.party.length, type === 0 ? 13 : 9);
+    assert.equal(sheet.made, `2026-03-22 由 Velmara密码生成器 ${version} 制作`);
+  }
+});
+
 test("every decoder message is velmara-pw's, character for character, and offers the check box", (t) => {
   const passwordOf = (type) => workflowOn(t, randomRecord(3), type).passwordText();
   const [gold, silver, bronze] = types.map(({ type }) => passwordOf(type));
