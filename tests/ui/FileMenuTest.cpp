@@ -292,6 +292,8 @@ class FileMenuTest : public MainWindowTest {
     } else if (kind == u"unreadable") {
       if (RunningAsRoot()) QSKIP("root reads files without read permission");
       write(QStringLiteral("target.sav"), SaveImage({{0, "Mia"}}));
+      // Qt words this reason itself, in the interface's language.
+      reason = QCoreApplication::translate("QIODevice", "Permission denied");
       QFile::setPermissions(target, QFile::WriteOwner);
     }
     loadSave(goodSave());
@@ -418,6 +420,8 @@ class FileMenuTest : public MainWindowTest {
     } else if (kind == u"unreadable") {
       if (RunningAsRoot()) QSKIP("root reads files without read permission");
       write(QStringLiteral("target.dat"), Bytes(blockParty0));
+      // Qt words this reason itself, in the interface's language.
+      reason = QCoreApplication::translate("QIODevice", "Permission denied");
       QFile::setPermissions(target, QFile::WriteOwner);
     }
     loadSave(goodSave());
