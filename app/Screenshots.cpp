@@ -216,6 +216,10 @@ int main(int argc, char* argv[]) {
   ShootAndCloseNextBox(shooter, QStringLiteral("qt-file-dialog-load-save"));
   Find<QAction>(window, "mFileLoadSavegame").trigger();
 
+  // The print preview of the password sheet, as Password > Print opens it.
+  ShootAndCloseNextBox(shooter, QStringLiteral("dialog-print-preview"));
+  Find<QAction>(window, "mPasswordPrint").trigger();
+
   // The invalid state, as an unusable password text leaves it, after the
   // box that says why.
   ShootAndCloseNextBox(shooter, QStringLiteral("invalid-length-message"));

@@ -1,6 +1,7 @@
-// How fast the codec makes and reads passwords. The window rebuilds the
-// password on every refresh, so a Gold password should take well under a
-// microsecond or two.
+// How fast the codec makes and reads whole passwords. The window rebuilds
+// the password on every refresh and the repair search decodes thousands of
+// candidates a question, so a Gold password should take well under half a
+// microsecond either way. PasswordStepsBench.cpp times the steps one by one.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -18,22 +19,25 @@ void BM_MakePassword(benchmark::State& state) {
   const TPasswordData party = MakeDefaultParty(kDefaultHigh);
   TVelmaraPasswordEncoder encoder;
   for (auto _ : state) benchmark::DoNotOptimize(encoder.MakePassword(type, party));
-  state.SetLabel(type == ptGold ? "gold" : type == ptSilver ? "silver" : "bronze");
+  state.SetLabel(PasswordTypeName(type));
 }
 BENCHMARK(BM_MakePassword)->Arg(ptGold)->Arg(ptSilver)->Arg(ptBronze);
 
-void BM_DecodeGoldPassword(benchmark::State& state) {
-  const std::string_view password = kDefaultPasswords[kDefaultHigh];
+void BM_DecodePassword(benchmark::State& state) {
+  const auto type = static_cast<TPasswordType>(state.range(0));
+  TVelmaraPasswordEncoder encoder;
+  const std::string password = encoder.MakePassword(type, MakeDefaultParty(kDefaultHigh));
   TVelmaraPasswordDecoder decoder;
   TPasswordData data{};
   for (auto _ : state) {
-    benchmark::DoNotOptimize(decoder.DecodePassword(ptGold, password, data));
+    benchmark::DoNotOptimize(decoder.DecodePassword(type, password, data));
     benchmark::ClobberMemory();
   }
-  if (!decoder.DecodePassword(ptGold, password, data).ok())
-    state.SkipWithError("the default password was refused");
+  if (!decoder.DecodePassword(type, password, data).ok())
+    state.SkipWithError("the default party's password was refused");
+  state.SetLabel(PasswordTypeName(type));
 }
-BENCHMARK(BM_DecodeGoldPassword);
+BENCHMARK(BM_DecodePassword)->Arg(ptGold)->Arg(ptSilver)->Arg(ptBronze);
 
 void BM_CheckValue(benchmark::State& state) {
   std::vector<std::uint8_t> bytes(DataBytes(ptGold));

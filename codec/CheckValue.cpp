@@ -50,6 +50,10 @@ const std::uint16_t* BackStepTable() {
 
 }  // namespace
 
+const std::uint16_t* CheckValueStepTable() {
+  return StepTable();
+}
+
 std::uint16_t AdvanceCheckValue(std::uint16_t state, const std::uint8_t* bytes, std::size_t count) {
   const std::uint16_t* table = StepTable();
   std::uint32_t c = state;

@@ -28,6 +28,11 @@ constexpr std::uint16_t StateOfCheckValue(std::uint16_t value) {
   return static_cast<std::uint16_t>(~value);
 }
 
+// The table behind AdvanceCheckValue, for callers that advance the state as
+// they make the bytes: from state s, byte b leads to state table[s ^ b << 8].
+// Built on first use.
+const std::uint16_t* CheckValueStepTable();
+
 // The state after `count` more bytes.
 std::uint16_t AdvanceCheckValue(std::uint16_t state, const std::uint8_t* bytes, std::size_t count);
 

@@ -20,24 +20,20 @@ class EPasswordError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Shared buffers of the encoder and decoder: the packed password bytes, the
-// tiles and the working copies of the record (character records first).
+// What the encoder and decoder share: the password bytes of the last text
+// made or read. The record is never copied: the encoder reads it where it is
+// and the decoder writes the carried fields into it once a text has passed.
 class TPasswordWorkspace {
  public:
-  // Zeroes the password bytes, tiles and character copy; type and counts to 0.
-  // The general-area copy is kept.
+  // Zeroes the password bytes; type and count to 0.
   void Reset();
 
  protected:
   TPasswordWorkspace() = default;
 
-  std::uint8_t PasswordBytes[kMaxPasswordBytes] = {};
-  std::uint8_t Tiles[kMaxTiles] = {};
-  TCharacterRecord Characters[kCharacterCount] = {};
-  std::uint8_t GeneralArea[kGeneralAreaSize] = {};
+  std::uint8_t PasswordBytes[kPasswordBytesCapacity] = {};
   std::int32_t PasswordType = 0;
-  std::int32_t TileCount = 0;
-  std::int32_t ByteCount = 0;
+  std::int32_t ByteCount = 0;  // of PasswordBytes in use; 0 before the first text
 };
 
 class TVelmaraPasswordEncoder : public TPasswordWorkspace {
@@ -46,19 +42,15 @@ class TVelmaraPasswordEncoder : public TPasswordWorkspace {
 
   // Makes the password of `type` for `data` (260, 61 or 16 characters).
   // Throws EPasswordError for a type outside 0..2; then the tiles of the
-  // previous password are kept. Values above their bounds are lowered in the
-  // encoder's own copy; `data` is never written.
+  // previous password are kept. Values above their bounds are packed lowered;
+  // `data` is never written.
   std::string MakePassword(TPasswordType type, const TPasswordData& data);
 
   // Copies the 260-byte tile buffer: the last password's tiles followed by
   // zero bytes, or all zero before the first password. `destination` must
-  // hold at least 260 bytes.
+  // hold at least 260 bytes. (The tiles are made again from the last
+  // password's bytes, so that making a password need not keep them.)
   void GetTiles(std::uint8_t* destination) const;
-
- private:
-  int PackData();
-  int BytesToTiles();
-  int SideQuestFlag(int n) const;
 };
 
 class TVelmaraPasswordDecoder : public TPasswordWorkspace {
@@ -74,11 +66,11 @@ class TVelmaraPasswordDecoder : public TPasswordWorkspace {
   DecodeResult DecodePassword(TPasswordType type, std::string_view text, TPasswordData& data);
 
  private:
-  // The rows whose check tile fails, in row order; then WrongLength when
-  // every complete row checks but the length is not the type's.
-  DecodeResult CheckRows();
-  void UnpackData();
-  void SetSideQuestFlag(int n);
+  // Why a text that is not all one-byte alphabet characters, or is longer
+  // than 260 bytes, is refused: more than 260 characters, or the first
+  // character outside the alphabet (a text of at most 260 characters that
+  // reaches here always holds one).
+  static DecodeResult RefusedCharacters(std::string_view text);
 };
 
 }  // namespace velmara

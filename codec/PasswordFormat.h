@@ -14,7 +14,10 @@ constexpr bool IsKnownPasswordType(std::int32_t type) {
 }
 
 constexpr std::size_t kMaxPasswordBytes = 175;  // Gold data bytes plus the check value
-constexpr std::size_t kMaxTiles = 260;          // Gold characters
+// A buffer of password bytes as the codec's steps use it: they read and
+// write eight bytes at a time and so may touch up to eight bytes past the last.
+constexpr std::size_t kPasswordBytesCapacity = kMaxPasswordBytes + 9;
+constexpr std::size_t kMaxTiles = 260;  // Gold characters
 constexpr std::size_t kCheckValueBytes = 2;
 constexpr std::size_t kRowLength = 10;  // nine data characters and one row check character
 constexpr std::size_t kRowDataTiles = 9;

@@ -4,7 +4,6 @@
 // repair search all go through these.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -19,17 +18,8 @@ constexpr std::uint8_t AddPositionOffset(unsigned value, std::size_t position) {
 constexpr std::uint8_t RemovePositionOffset(unsigned tile, std::size_t position) {
   return static_cast<std::uint8_t>((tile - position) & 63);
 }
-// RemovePositionOffset on tiles 0 .. count - 1 (at most 260) of a text, in
-// place; the offsets come from a table so that the loop runs on vectors.
-inline void RemovePositionOffsets(std::uint8_t* tiles, std::size_t count) {
-  static constexpr auto kOffsets = [] {
-    std::array<std::uint8_t, kMaxTiles> offsets{};
-    for (std::size_t i = 0; i < offsets.size(); ++i) offsets[i] = static_cast<std::uint8_t>(i & 63);
-    return offsets;
-  }();
-  for (std::size_t i = 0; i < count; ++i)
-    tiles[i] = static_cast<std::uint8_t>((tiles[i] - kOffsets[i]) & 63);
-}
+// The bits of a row's nine data tiles.
+constexpr int kRowDataBits = kTileBits * static_cast<int>(kRowDataTiles);
 
 constexpr bool IsRowCheckPosition(std::size_t position) {
   return position % kRowLength == kRowDataTiles;

@@ -34,6 +34,8 @@ constexpr TextEntry kTextTable[] = {
     {mPasswordCheck, VELMARA_TEXT("Velmara", "检查并修复密码(&K)...", "mPasswordCheck")},
     {mPasswordImport, VELMARA_TEXT("Velmara", "从剪贴板上的密码文本导入数据", "mPasswordImport")},
     {mPasswordPrint, VELMARA_TEXT("Velmara", "打印密码和游戏信息(&P)", "mPasswordPrint")},
+    {mPasswordSavePdf,
+     VELMARA_TEXT("Velmara", "把密码和游戏信息保存为PDF(&F)...", "mPasswordSavePdf")},
     {mDefaults, VELMARA_TEXT("Velmara", "默认(&D)", "mDefaults")},
     {mDefaultsLow, VELMARA_TEXT("Velmara", "较低等级(&L)", "mDefaultsLow")},
     {mDefaultsMid, VELMARA_TEXT("Velmara", "中等等级(&M)", "mDefaultsMid")},
@@ -221,6 +223,9 @@ constexpr TextEntry kTextTable[] = {
      VELMARA_TEXT("Velmara", "保存原始密码字符到DMP文件...", "SaveDialogRawTilesTitle")},
     {SaveDialogRawTilesFilter,
      VELMARA_TEXT("Velmara", "Velmara原始密码文件", "SaveDialogRawTilesFilter")},
+    {SaveDialogSheetTitle,
+     VELMARA_TEXT("Velmara", "把密码和游戏信息保存为PDF文件...", "SaveDialogSheetTitle")},
+    {SaveDialogSheetFilter, VELMARA_TEXT("Velmara", "PDF文件", "SaveDialogSheetFilter")},
     // The page's box for pasted password text.
     {PasteTextLabel, VELMARA_TEXT("Velmara", "密码文本:", "PasteTextLabel")},
     {PasteImport, VELMARA_TEXT("Velmara", "导入", "PasteImport")},
@@ -236,6 +241,9 @@ constexpr TextEntry kTextTable[] = {
     // The name of an empty inventory slot, for a screen reader.
     {InventoryEmptySlot, VELMARA_TEXT("Velmara", "（空）", "InventoryEmptySlot")},
     {lblRepaired, VELMARA_TEXT("Velmara", "修复后的密码：", "lblRepaired")},
+    // Printing the password sheet, and saving it as a PDF.
+    {CannotPrintInvalid,
+     VELMARA_TEXT("Velmara", "没有可打印的密码：数据无效。", "CannotPrintInvalid")},
     // Inventory editor.
     {dlgInventory, VELMARA_TEXT("Velmara", "Inventory Editor", "dlgInventory")},
     {InventoryCharacterLabel, VELMARA_TEXT("Velmara", "角色(&C):", "InventoryCharacterLabel")},

@@ -38,6 +38,7 @@ enum class Text : std::uint16_t {
   mPasswordCheck,
   mPasswordImport,
   mPasswordPrint,
+  mPasswordSavePdf,
   mDefaults,
   mDefaultsLow,
   mDefaultsMid,
@@ -149,6 +150,8 @@ enum class Text : std::uint16_t {
   SaveDialogDataFilter,
   SaveDialogRawTilesTitle,
   SaveDialogRawTilesFilter,
+  SaveDialogSheetTitle,
+  SaveDialogSheetFilter,
   // The page's box for pasted password text.
   PasteTextLabel,
   PasteImport,
@@ -161,6 +164,8 @@ enum class Text : std::uint16_t {
   PasswordAnnounce,
   InventoryEmptySlot,
   lblRepaired,
+  // Printing the password sheet, and saving it as a PDF.
+  CannotPrintInvalid,
   // Inventory editor.
   dlgInventory,
   InventoryCharacterLabel,

@@ -54,9 +54,10 @@ QString Q(const std::string& text) {
   return QString::fromStdString(text);
 }
 
-// Draws `text` word-wrapped in `width` from `top`; returns the height used.
+// Draws `text` word-wrapped in `width` from `top` (only measures it, when
+// not `draw`); returns the height used.
 qreal DrawWrapped(QPainter& painter, const QString& text, const QFont& font, qreal left, qreal top,
-                  qreal width) {
+                  qreal width, bool draw = true) {
   QTextLayout layout(text, font, painter.device());
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -69,8 +70,10 @@ qreal DrawWrapped(QPainter& painter, const QString& text, const QFont& font, qre
     height += line.height();
   }
   layout.endLayout();
-  painter.setPen(Qt::black);
-  layout.draw(&painter, QPointF(left, top));
+  if (draw) {
+    painter.setPen(Qt::black);
+    layout.draw(&painter, QPointF(left, top));
+  }
   return height;
 }
 
@@ -142,20 +145,18 @@ class PasswordBlock {
   qreal cell_, line_, headingHeight_, numberWidth_;
 };
 
-}  // namespace
-
-void PaintPasswordSheet(QPainter& painter, const QRectF& page, const PasswordSheet& sheet) {
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setRenderHint(QPainter::TextAntialiasing);
+// The sheet but for its foot line, drawn (or, when not `draw`, only laid
+// out) from the top of `page`; returns where it ends.
+qreal PaintBody(QPainter& painter, const QRectF& page, const PasswordSheet& sheet, bool draw) {
   const QPaintDevice* device = painter.device();
   // A point in device units: the gaps are in points, as the fonts are.
   const qreal point = device->logicalDpiY() / 72.0;
 
   qreal y = page.top();
   y += DrawWrapped(painter, Q(sheet.title), TextFont(kTitleSize, true), page.left(), y,
-                   page.width());
-  y += DrawWrapped(painter, Q(sheet.type), TextFont(kHeadingSize), page.left(), y, page.width());
+                   page.width(), draw);
+  y += DrawWrapped(painter, Q(sheet.type), TextFont(kHeadingSize), page.left(), y, page.width(),
+                   draw);
   y += kSectionGap * point;
 
   // The password's pages in columns, filled top to bottom.
@@ -169,21 +170,45 @@ void PaintPasswordSheet(QPainter& painter, const QRectF& page, const PasswordShe
       top += block.Height(sheet.pages[q]) + kBlockGap * point;
     const qreal left =
         page.left() + static_cast<qreal>(column) * (block.Width() + kColumnGap * point);
-    block.Draw(painter, sheet.pages[p], QPointF(left, top));
+    if (draw) block.Draw(painter, sheet.pages[p], QPointF(left, top));
     columnsBottom = std::max(columnsBottom, top + block.Height(sheet.pages[p]));
   }
   y = columnsBottom + kBlockGap * point;
-  y += DrawWrapped(painter, Q(sheet.checkNote), TextFont(kSmallSize), page.left(), y, page.width());
+  y += DrawWrapped(painter, Q(sheet.checkNote), TextFont(kSmallSize), page.left(), y, page.width(),
+                   draw);
   y += kSectionGap * point;
 
   y += DrawWrapped(painter, Q(sheet.partyHeading), TextFont(kHeadingSize, true), page.left(), y,
-                   page.width());
+                   page.width(), draw);
   for (const std::string& line : sheet.party)
-    y += DrawWrapped(painter, Q(line), TextFont(kTextSize), page.left(), y, page.width());
+    y += DrawWrapped(painter, Q(line), TextFont(kTextSize), page.left(), y, page.width(), draw);
+  return y;
+}
 
+}  // namespace
+
+void PaintPasswordSheet(QPainter& painter, const QRectF& page, const PasswordSheet& sheet) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  const QPaintDevice* device = painter.device();
+  const qreal point = device->logicalDpiY() / 72.0;
   const QFont small = TextFont(kSmallSize);
   const qreal footer = QFontMetricsF(small, device).height();
-  DrawWrapped(painter, Q(sheet.made), small, page.left(), page.bottom() - footer, page.width());
+
+  // A sheet taller than the page above its foot line (a Gold party with
+  // full inventories of long names, on the shorter Letter paper) is drawn
+  // smaller, so that nothing runs into the foot line or off the page.
+  const qreal room = page.height() - footer - kBlockGap * point;
+  const qreal height = PaintBody(painter, page, sheet, false) - page.top();
+  const qreal scale = height > room ? room / height : 1.0;
+  painter.translate(page.topLeft());
+  painter.scale(scale, scale);
+  const QRectF scaled(0, 0, page.width() / scale, page.height() / scale);
+
+  PaintBody(painter, scaled, sheet, true);
+  DrawWrapped(painter, Q(sheet.made), small, scaled.left(), scaled.bottom() - footer,
+              scaled.width());
   painter.restore();
 }
 

@@ -4,7 +4,8 @@
 # Not as root, it uses sudo; where there is no sudo, it names the missing
 # packages and the command that installs them, and fails.
 # With the argument "web": the packages of the browser edition's build and
-# tests instead (emscripten, chromium, and node with npm when missing).
+# tests instead (emscripten, chromium, poppler-utils for the printed sheet's
+# text and pictures, and node with npm when missing).
 set -euo pipefail
 
 packages=(
@@ -24,7 +25,7 @@ packages=(
   poppler-utils
 )
 if [[ "${1:-}" == web ]]; then
-  packages=(cmake ninja-build emscripten chromium)
+  packages=(cmake ninja-build emscripten chromium poppler-utils)
   command -v node >/dev/null || packages+=(nodejs)
   command -v npm >/dev/null || packages+=(npm)
 fi

@@ -1091,9 +1091,29 @@ Some things are not known yet: if you find out which events the few small side-q
         <translation>Green: an item whose quantity can be set (Gold only)</translation>
     </message>
     <message>
+        <source>没有可打印的密码：数据无效。</source>
+        <comment>CannotPrintInvalid</comment>
+        <translation>There is no password to print: the data is invalid.</translation>
+    </message>
+    <message>
+        <source>把密码和游戏信息保存为PDF(&amp;F)...</source>
+        <comment>mPasswordSavePdf</comment>
+        <translation>Save Password and Game Information as P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>把密码和游戏信息保存为PDF文件...</source>
+        <comment>SaveDialogSheetTitle</comment>
+        <translation>Save Password and Game Information as a PDF File...</translation>
+    </message>
+    <message>
+        <source>PDF文件</source>
+        <comment>SaveDialogSheetFilter</comment>
+        <translation>PDF files</translation>
+    </message>
+    <message>
         <source>红色 ★：剧情必需的道具（仅限金组），请务必持有</source>
         <comment>ItemClassStory</comment>
-        <translation>Red ★: vital to the story (Gold only); make sure the party holds it</translation>
+        <translation>Red ★: an item the story needs (Gold only); be sure to keep it</translation>
     </message>
 </context>
 </TS>

@@ -401,27 +401,27 @@
     <message>
         <source>Confirm</source>
         <comment>ConfirmTitle</comment>
-        <translation>Confirm</translation>
+        <translation>确认</translation>
     </message>
     <message>
         <source>OK</source>
         <comment>ButtonOK</comment>
-        <translation>OK</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
         <comment>ButtonCancel</comment>
-        <translation>Cancel</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Yes</source>
         <comment>ButtonYes</comment>
-        <translation>Yes</translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
         <comment>ButtonNo</comment>
-        <translation>No</translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>回到之前的队伍(&amp;B)</source>
@@ -1089,6 +1089,26 @@
         <source>绿色：可以设定数量的道具（仅限金组）</source>
         <comment>ItemClassStackable</comment>
         <translation>绿色：可以设定数量的道具（仅限金组）</translation>
+    </message>
+    <message>
+        <source>没有可打印的密码：数据无效。</source>
+        <comment>CannotPrintInvalid</comment>
+        <translation>没有可打印的密码：数据无效。</translation>
+    </message>
+    <message>
+        <source>把密码和游戏信息保存为PDF(&amp;F)...</source>
+        <comment>mPasswordSavePdf</comment>
+        <translation>把密码和游戏信息保存为PDF(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>把密码和游戏信息保存为PDF文件...</source>
+        <comment>SaveDialogSheetTitle</comment>
+        <translation>把密码和游戏信息保存为PDF文件...</translation>
+    </message>
+    <message>
+        <source>PDF文件</source>
+        <comment>SaveDialogSheetFilter</comment>
+        <translation>PDF文件</translation>
     </message>
     <message>
         <source>红色 ★：剧情必需的道具（仅限金组），请务必持有</source>

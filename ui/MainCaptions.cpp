@@ -141,6 +141,7 @@ void TfmMain::SetCaptions() {
       {mPasswordCheck, Text::mPasswordCheck},
       {mPasswordImport, Text::mPasswordImport},
       {mPasswordPrint, Text::mPasswordPrint},
+      {mPasswordSavePdf, Text::mPasswordSavePdf},
       {mDefaultsLow, Text::mDefaultsLow},
       {mDefaultsMid, Text::mDefaultsMid},
       {mDefaultsHigh, Text::mDefaultsHigh},

@@ -9,8 +9,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 
+#include "core/PasswordSheet.h"
+#include "print/SheetPainter.h"
 #include "ui/Tr.h"
 
 namespace velmara {
@@ -111,6 +116,21 @@ QString QtPlatform::clipboardText() {
 
 void QtPlatform::setClipboardText(const QString& text) {
   QGuiApplication::clipboard()->setText(text);
+}
+
+void QtPlatform::printSheet(QWidget* parent, const PasswordSheet& sheet) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageSize(SheetPaperSize());
+  printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+  printer.setDocName(QString::fromStdString(sheet.title + " — " + sheet.type));
+  QPrintPreviewDialog preview(&printer, parent);
+  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                   [&sheet](QPrinter* target) {
+                     QPainter painter(target);
+                     const QRect area = target->pageLayout().paintRectPixels(target->resolution());
+                     PaintPasswordSheet(painter, QRectF(0, 0, area.width(), area.height()), sheet);
+                   });
+  preview.exec();
 }
 
 void QtPlatform::openUrl(const QUrl& url) {

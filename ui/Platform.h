@@ -15,6 +15,8 @@ class QWidget;
 
 namespace velmara {
 
+struct PasswordSheet;
+
 // A common file dialog as the window defines it.
 struct FileDialogRequest {
   QString title;
@@ -57,6 +59,10 @@ class Platform {
 
   // Opens a web address in the desktop's browser; failures are ignored.
   virtual void openUrl(const QUrl& url) = 0;
+
+  // Prints the password sheet, with a preview in which the user picks the
+  // printer (or cancels).
+  virtual void printSheet(QWidget* parent, const PasswordSheet& sheet) = 0;
 };
 
 // The real desktop, through Qt's dialogs, clipboard and QDesktopServices.
@@ -77,6 +83,7 @@ class QtPlatform final : public Platform {
   QString clipboardText() override;
   void setClipboardText(const QString& text) override;
   void openUrl(const QUrl& url) override;
+  void printSheet(QWidget* parent, const PasswordSheet& sheet) override;
 };
 
 }  // namespace velmara

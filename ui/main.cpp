@@ -177,7 +177,7 @@ void TfmMain::CreateMenus() {
   mPasswordImport->setEnabled(false);
   mPasswordImport->setVisible(false);
   mPasswordPrint = action(mPassword, "mPasswordPrint");
-  mPasswordPrint->setVisible(false);
+  mPasswordSavePdf = action(mPassword, "mPasswordSavePdf");
 
   mDefaults = Named(bar->addMenu(QString()), "mDefaults");
   mDefaultsLow = action(mDefaults, "mDefaultsLow");
@@ -512,6 +512,7 @@ void TfmMain::ConnectHandlers() {
   connect(mPasswordCheck, &QAction::triggered, this, [this] { mPasswordCheckClick(); });
   connect(mPasswordImport, &QAction::triggered, this, [this] { mPasswordImportClick(); });
   connect(mPasswordPrint, &QAction::triggered, this, [this] { mPasswordPrintClick(); });
+  connect(mPasswordSavePdf, &QAction::triggered, this, [this] { mPasswordSavePdfClick(); });
   for (QAction* item : {mDefaultsLow, mDefaultsMid, mDefaultsHigh})
     connect(item, &QAction::triggered, this, [this, item] { mDefaultsClick(item); });
   connect(mAbout, &QAction::triggered, this, [this] { mAboutClick(); });

@@ -5,9 +5,9 @@
 // Its parts are split by job over main.cpp (construction and layout),
 // MainCaptions.cpp (every caption, the Language menu and the sizes that
 // follow from the captions), MainKeys.cpp (which keys reach the controls), MainView.cpp (drawing
-// the view), MainHandlers.cpp (edits, the password and the source list) and MainFiles.cpp (loads,
-// saves, the clipboard, dropped files and a failed load's box);
-// MainColours.cpp keeps its coloured texts readable in every palette and
+// the view), MainHandlers.cpp (edits, the password and the source list), MainFiles.cpp (loads,
+// saves, the clipboard, dropped files and a failed load's box) and MainPrint.cpp (the password
+// sheet); MainColours.cpp keeps its coloured texts readable in every palette and
 // MainAccess.cpp names its controls for screen readers and gives tooltips.
 #pragma once
 
@@ -148,7 +148,10 @@ class TfmMain : public QMainWindow {
   void mFileExitClick();
   void mAboutClick();
   void mPasswordImportClick() {}
-  void mPasswordPrintClick() {}
+
+  // --- The password sheet on paper and as a PDF (MainPrint.cpp).
+  void mPasswordPrintClick();
+  void mPasswordSavePdfClick();
 
   // --- Loads, saves and the clipboard (MainFiles.cpp).
   void mFileLoadSavegameClick();
@@ -199,6 +202,7 @@ class TfmMain : public QMainWindow {
   QAction* mPasswordCheck;
   QAction* mPasswordImport;
   QAction* mPasswordPrint;
+  QAction* mPasswordSavePdf;
   QMenu* mDefaults;
   QAction* mDefaultsLow;
   QAction* mDefaultsMid;

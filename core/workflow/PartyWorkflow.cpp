@@ -222,6 +222,13 @@ PartyWorkflow::Copy PartyWorkflow::CopyPassword() {
   return {FormatPasswordForClipboard(state_.passwordText), std::nullopt};
 }
 
+std::optional<Notice> PartyWorkflow::PrepareSheet() {
+  if (!state_.dataValid)
+    return Notice{Notice::Information, Tr(Text::InformationTitle), Tr(Text::CannotPrintInvalid)};
+  Refresh();
+  return std::nullopt;
+}
+
 Notice PartyWorkflow::SaveFailure() {
   return {Notice::Information, Tr(Text::InformationTitle), Tr(Text::CannotSaveFile)};
 }

@@ -158,6 +158,11 @@ class PartyWorkflow {
     std::optional<Notice> refusal;
   };
   Copy CopyPassword();
+  // Printing the password sheet, or saving it as a PDF: the notice that
+  // refuses it while the data is invalid (no password that failed to load
+  // is printed as one to copy); otherwise the password is made anew, as for
+  // a copy, and nothing is returned. LayOutPasswordSheet then lays it out.
+  std::optional<Notice> PrepareSheet();
   // The message of a failed save.
   static Notice SaveFailure();
 
@@ -190,7 +195,7 @@ class PartyWorkflow {
   // An entry of the source list: a save block, or the single entry of a
   // data file or of password text, whose label a marker may replace.
   struct SourceEntry {
-    SaveBlockEntry block;      // a save block: its name, clear mark and byte offset
+    SaveBlockEntry block;       // a save block: its name, clear mark and byte offset
     std::optional<Text> label;  // the other entries
   };
 

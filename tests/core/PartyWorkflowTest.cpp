@@ -490,6 +490,19 @@ TEST(PartyWorkflowTest, SavesAndCopiesRefreshFirstAndRefuseWhatIsInvalid) {
   ASSERT_TRUE(workflow.CopyPassword().refusal);
 }
 
+TEST(PartyWorkflowTest, TheSheetIsOfAPasswordMadeAnewAndRefusedWhileTheDataIsInvalid) {
+  PartyWorkflow workflow = Shown();
+  workflow.SetStatText(1, kLevelField, "50");
+  EXPECT_FALSE(workflow.PrepareSheet());
+  EXPECT_EQ(workflow.Data().Characters[1].Level, 50);
+  EXPECT_EQ(workflow.PasswordText(), PasswordOf(ptGold, workflow.Data()));
+
+  workflow.ImportPasswordText("abc");
+  const std::optional<Notice> refusal = workflow.PrepareSheet();
+  ASSERT_TRUE(refusal);
+  EXPECT_EQ(refusal->text, Tr(Text::CannotPrintInvalid));
+}
+
 TEST(PartyWorkflowTest, WhileATextIsInvalidItIsWhatIsCopied) {
   PartyWorkflow workflow = Shown();
   workflow.ImportPasswordText("xu5?3k977$recgvb");

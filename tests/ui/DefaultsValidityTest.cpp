@@ -175,7 +175,7 @@ class DefaultsValidityTest : public MainWindowTest {
     QVERIFY2(boxes.front().startsWith(QStringLiteral("Cannot import password:  The text has ")),
              qPrintable(boxes.front()));
     QCOMPARE(ui.platform.lastButtons(),
-             (QStringList{"回到之前的队伍(&B)", "检查并修复密码(&K)...", "OK"}));
+             (QStringList{"回到之前的队伍(&B)", "检查并修复密码(&K)...", "确定"}));
   }
 
   void decoderMessageShownInABox() {

@@ -249,7 +249,7 @@ class FileMenuTest : public MainWindowTest {
                        .arg(size)
                  : QStringLiteral("\"short.sav\" holds no usable save block."));
     QCOMPARE(ui.platform.lastButtons(),
-             (QStringList{QStringLiteral("回到之前的队伍(&B)"), QStringLiteral("OK")}));
+             (QStringList{QStringLiteral("回到之前的队伍(&B)"), QStringLiteral("确定")}));
     // No password belongs to the failed load.
     QVERIFY(ui.password().isEmpty());
     QVERIFY(ui.memoLines().isEmpty());
@@ -292,6 +292,8 @@ class FileMenuTest : public MainWindowTest {
     } else if (kind == u"unreadable") {
       if (RunningAsRoot()) QSKIP("root reads files without read permission");
       write(QStringLiteral("target.sav"), SaveImage({{0, "Mia"}}));
+      // Qt words this reason itself, in the interface's language.
+      reason = QCoreApplication::translate("QIODevice", "Permission denied");
       QFile::setPermissions(target, QFile::WriteOwner);
     }
     loadSave(goodSave());
@@ -418,6 +420,8 @@ class FileMenuTest : public MainWindowTest {
     } else if (kind == u"unreadable") {
       if (RunningAsRoot()) QSKIP("root reads files without read permission");
       write(QStringLiteral("target.dat"), Bytes(blockParty0));
+      // Qt words this reason itself, in the interface's language.
+      reason = QCoreApplication::translate("QIODevice", "Permission denied");
       QFile::setPermissions(target, QFile::WriteOwner);
     }
     loadSave(goodSave());
@@ -429,7 +433,7 @@ class FileMenuTest : public MainWindowTest {
     // The box names the file and the system's reason; the party stays, so
     // there is nothing to go back to.
     QCOMPARE(failedLoadText(), cannotRead(QFileInfo(target).fileName(), reason));
-    QCOMPARE(ui.platform.lastButtons(), QStringList{QStringLiteral("OK")});
+    QCOMPARE(ui.platform.lastButtons(), QStringList{QStringLiteral("确定")});
     QCOMPARE(Bytes(ui.data()), before);
     QCOMPARE(MainWindowHarness::rows(sources()), (QStringList{"Mia", "Mia"}));
     QCOMPARE(ui.workflow().DataSource(), dsSaveFile);

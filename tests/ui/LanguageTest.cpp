@@ -419,10 +419,10 @@ class LanguageTest : public MainWindowTest {
                QStringList{QStringLiteral("Cannot import password:  The text has 3 characters; a "
                                           "password has 16 (Bronze), 61 (Silver) or 260 (Gold).")});
       const QStringList buttons = {QStringLiteral("回到之前的队伍(&B)"),
-                                   QStringLiteral("检查并修复密码(&K)..."), QStringLiteral("OK")};
+                                   QStringLiteral("检查并修复密码(&K)..."), QStringLiteral("确定")};
       for (const QString& button : ui.platform.lastButtons())
         QVERIFY2(buttons.contains(button), qPrintable(button));
-      QCOMPARE(ui.platform.lastButtons().back(), QStringLiteral("OK"));
+      QCOMPARE(ui.platform.lastButtons().back(), QStringLiteral("确定"));
       QCOMPARE(ui.platform.fileDialogs.size(), std::size_t{4});
       QCOMPARE(ui.platform.fileDialogs[0].title, QStringLiteral("载入Velmara存档数据..."));
       QCOMPARE(ui.platform.fileDialogs[0].filter, QStringLiteral("Velmara记忆文件(*.sav)"));

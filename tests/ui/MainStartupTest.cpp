@@ -96,7 +96,9 @@ class MainStartupTest : public MainWindowTest {
     QTest::newRow("import") << "mPasswordImport"
                             << "从剪贴板上的密码文本导入数据" << none << false << false;
     QTest::newRow("print") << "mPasswordPrint"
-                           << "打印密码和游戏信息(&P)" << none << false << true;
+                           << "打印密码和游戏信息(&P)" << none << true << true;
+    QTest::newRow("save as PDF") << "mPasswordSavePdf"
+                                 << "把密码和游戏信息保存为PDF(&F)..." << none << true << true;
     QTest::newRow("low") << "mDefaultsLow"
                          << "较低等级(&L)" << none << true << true;
     QTest::newRow("mid") << "mDefaultsMid"

@@ -67,25 +67,7 @@ class MendedFaultsTest : public MainWindowTest {
 
   // Alt and the menu's letter, then the keys in the open menu.
   void menuKeys(Qt::Key menu, std::initializer_list<Qt::Key> keys) {
-    // A dialog closed a moment ago may still hold the activation.
-    QVERIFY(Activate(ui.window.get()));
-    QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == ui.window.get(); }));
-    // The key goes to the window's focused control; after a failed load or
-    // a dialog there may be none, and the window takes it.
-    QWidget* focused = QApplication::focusWidget();
-    if (focused == nullptr || focused->window() != ui.window.get()) {
-      // As the desktop does when the window is active again: its last
-      // focused control has the focus back.
-      focused = ui.window->focusWidget() ? ui.window->focusWidget() : ui.window.get();
-      focused->setFocus(Qt::ActiveWindowFocusReason);
-    }
-    QTest::keyClick(focused, menu, Qt::AltModifier);
-    QVERIFY(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
-    for (Qt::Key key : keys) {
-      QWidget* popup = QApplication::activePopupWidget();
-      QVERIFY(popup != nullptr);
-      QTest::keyClick(popup, key);
-    }
+    QVERIFY(MenuByKeys(ui.window.get(), menu, keys));
   }
   // File > Load > the item at `index` (save, data file, clipboard).
   void loadByKeys(int index) {
@@ -317,7 +299,7 @@ class MendedFaultsTest : public MainWindowTest {
       QCOMPARE(boxes.front(), message);
     QStringList buttons{QStringLiteral("回到之前的队伍(&B)")};
     if (text) buttons << QStringLiteral("检查并修复密码(&K)...");
-    buttons << QStringLiteral("OK");
+    buttons << QStringLiteral("确定");
     QCOMPARE(ui.platform.lastButtons(), buttons);
     if (way == u"menu") {
       QVERIFY(!ui.valid());

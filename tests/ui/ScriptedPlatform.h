@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/PasswordSheet.h"
 #include "ui/Platform.h"
 
 namespace velmara {
@@ -47,7 +48,8 @@ class ScriptedPlatform final : public Platform {
   std::vector<FileDialogRequest> fileDialogs;  // every file dialog shown
   std::vector<QString> promptInitials;         // edit text of each prompt
   std::vector<QUrl> openedUrls;
-  QStringList unscripted;  // questions that found no queued answer
+  std::vector<PasswordSheet> printedSheets;  // sheets sent to the printer
+  QStringList unscripted;                    // questions that found no queued answer
 
   void answerOpen(const QString& path) { openFileNames.push_back(path); }
   void answerSave(const QString& path) { saveFileNames.push_back(path); }
@@ -98,6 +100,7 @@ class ScriptedPlatform final : public Platform {
     fileDialogs.clear();
     promptInitials.clear();
     openedUrls.clear();
+    printedSheets.clear();
     unscripted.clear();
   }
 
@@ -148,6 +151,7 @@ class ScriptedPlatform final : public Platform {
     clipboardHoldsText = true;
   }
   void openUrl(const QUrl& url) override { openedUrls.push_back(url); }
+  void printSheet(QWidget*, const PasswordSheet& sheet) override { printedSheets.push_back(sheet); }
 
  private:
   // A box with one OK button: it must be the next one the test expects.

@@ -32,6 +32,30 @@ inline bool TypeKeys(const QString& text) {
   return true;
 }
 
+// Alt and a menu's letter on the active `window`, then `keys` in the menu
+// that opens: a menu command chosen by its keys. False when a menu does not
+// open. A dialog closed a moment ago may still hold the activation, and
+// after one the window may have no focused control: the window is made
+// active again and its last focused control (or the window) takes the key,
+// as the desktop does.
+inline bool MenuByKeys(QWidget* window, Qt::Key menu, std::initializer_list<Qt::Key> keys) {
+  if (!Activate(window) || !QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }))
+    return false;
+  QWidget* focused = QApplication::focusWidget();
+  if (focused == nullptr || focused->window() != window) {
+    focused = window->focusWidget() ? window->focusWidget() : window;
+    focused->setFocus(Qt::ActiveWindowFocusReason);
+  }
+  QTest::keyClick(focused, menu, Qt::AltModifier);
+  if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; })) return false;
+  for (Qt::Key key : keys) {
+    QWidget* popup = QApplication::activePopupWidget();
+    if (popup == nullptr) return false;
+    QTest::keyClick(popup, key);
+  }
+  return true;
+}
+
 // Presses Tab (Shift+Tab when `backwards`) until `target` has the focus;
 // false when it does not get it within a round of any of our windows'
 // focus chains.

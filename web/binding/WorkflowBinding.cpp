@@ -9,6 +9,7 @@
 
 #include "codec/PasswordFormat.h"
 #include "core/PasswordLayout.h"
+#include "core/PasswordSheet.h"
 #include "core/workflow/PartyWorkflow.h"
 #include "web/binding/BindingSupport.h"
 #include "web/binding/WorkflowValues.h"
@@ -104,6 +105,16 @@ class Workflow {
     return pages;
   }
 
+  // The password sheet of the password shown and the party it was made
+  // from, as SheetToJs gives it; `date` as the page writes it (today's, by
+  // the browser's clock), the version the module's own. The page makes the
+  // password anew first when the user asks to print, as for a copy.
+  // null, or the notice that refuses the sheet (the password made anew first).
+  val prepareSheet() { return NoticeToJs(workflow_.PrepareSheet()); }
+  val passwordSheet(const std::string& date) const {
+    return SheetToJs(LayOutPasswordSheet(workflow_, date, VELMARA_VERSION));
+  }
+
   // --- Keeping the party in the browser between visits.
   val savedState() const { return JsString(workflow_.SavedState()); }
   bool restoreState(const std::string& text) { return workflow_.RestoreState(text); }
@@ -148,6 +159,8 @@ EMSCRIPTEN_BINDINGS(velmara_workflow) {
       .function("tileDump", &Workflow::tileDump)
       .function("copyPassword", &Workflow::copyPassword)
       .function("passwordPages", &Workflow::passwordPages)
+      .function("prepareSheet", &Workflow::prepareSheet)
+      .function("passwordSheet", &Workflow::passwordSheet)
       .function("savedState", &Workflow::savedState)
       .function("restoreState", &Workflow::restoreState)
       .function("record", &Workflow::record)

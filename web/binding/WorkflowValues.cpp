@@ -106,4 +106,32 @@ val OutcomeToJs(const LoadOutcome& outcome) {
   return object;
 }
 
+val SheetToJs(const PasswordSheet& sheet) {
+  val pages = val::array();
+  for (const SheetPage& page : sheet.pages) {
+    val rows = val::array();
+    for (const SheetRow& row : page.rows) {
+      val object = val::object();
+      object.set("number", row.number);
+      object.set("head", row.head);
+      object.set("tail", row.tail);
+      object.set("endsInCheck", row.endsInCheck);
+      rows.call<void>("push", object);
+    }
+    val object = val::object();
+    object.set("heading", page.heading);
+    object.set("rows", rows);
+    pages.call<void>("push", object);
+  }
+  val object = val::object();
+  object.set("title", sheet.title);
+  object.set("type", sheet.type);
+  object.set("pages", pages);
+  object.set("checkNote", sheet.checkNote);
+  object.set("partyHeading", sheet.partyHeading);
+  object.set("party", StringArray(sheet.party));
+  object.set("made", sheet.made);
+  return object;
+}
+
 }  // namespace velmara::web

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "core/PasswordSheet.h"
 #include "core/workflow/PartyWorkflow.h"
 
 namespace velmara::web {
@@ -27,5 +28,9 @@ emscripten::val NoticeToJs(const std::optional<Notice>& notice);
 // {showPasswordSheet, problem: null | {kind, title, text, offerGoBack,
 //  offerCheck, checkText}}.
 emscripten::val OutcomeToJs(const LoadOutcome& outcome);
+
+// {title, type, pages: [{heading, rows: [{number, head, tail, endsInCheck}]}],
+//  checkNote, partyHeading, party: [line], made}, named as in PasswordSheet.
+emscripten::val SheetToJs(const PasswordSheet& sheet);
 
 }  // namespace velmara::web

@@ -75,6 +75,23 @@ test("passwords and tiles of seeded records match velmara-pw's for the record sh
   }
 });
 
+test("the codec alone makes velmara-pw --raw's password of any record, and reads it back", (t) => {
+  const dir = tempDir(t);
+  for (const { seed, anyBytes } of seeds) {
+    const record = randomRecord(seed, anyBytes);
+    const codec = new module.Codec(record);
+    t.after(() => codec.delete());
+    const file = writeFile(dir, `${seed}.dat`, record);
+    for (const { type, name } of types) {
+      const run = velmaraPw(["encode", "--raw", "--type", name, file]);
+      assert.equal(run.status, 0, run.stderr);
+      const password = codec.make(type);
+      assert.equal(password, run.stdout.toString("latin1").replace(/\n$/, ""), `seed ${seed}, ${name}`);
+      assert.equal(codec.read(type, password), "");
+    }
+  }
+});
+
 test("decoded records match velmara-pw byte for byte for every type", (t) => {
   for (const { seed, anyBytes } of seeds.slice(0, 20)) {
     for (const { type, name } of types) {
@@ -116,6 +133,31 @@ function shifted(password, index, step) {
   const tile = alphabet.indexOf(password[index]);
   return password.slice(0, index) + alphabet[(tile + step + 64) % 64] + password.slice(index + 1);
 }
+
+test("the password sheet crosses as plain values: its rows make the password, complete rows marked, dated and versioned", (t) => {
+  const workflow = workflowOn(t, randomRecord(1000));
+  const version = velmaraPw(["--version"]).stdout.toString("utf8").trim().split(" ")[1];
+  for (const { type, length } of types) {
+    workflow.chooseType(type);
+    const sheet = workflow.passwordSheet("2026-03-22");
+    assert.equal(sheet.pages.length, Math.ceil(length / 50));
+    let rejoined = "";
+    sheet.pages.forEach((page, p) => {
+      assert.equal(page.heading, `第${p + 1}页`);
+      page.rows.forEach((row, r) => {
+        assert.equal(row.number, r + 1);
+        assert.equal(row.endsInCheck, row.head.length + row.tail.length === 10);
+        rejoined += row.head + row.tail;
+      });
+    });
+    assert.equal(rejoined, workflow.passwordText());
+    assert.equal(sheet.title, "Velmara密码生成器");
+    const typeName = module.texts()[["CheckGold", "CheckSilver", "CheckBronze"][type]];
+    assert.equal(sheet.type, module.textWith("SheetType", [typeName, String(length)]));
+    assert.equal(sheet.party.length, type === 0 ? 13 : 9);
+    assert.equal(sheet.made, `2026-03-22 由 Velmara密码生成器 ${version} 制作`);
+  }
+});
 
 test("every decoder message is velmara-pw's, character for character, and offers the check box", (t) => {
   const passwordOf = (type) => workflowOn(t, randomRecord(3), type).passwordText();

@@ -15,6 +15,7 @@ import {
   openPage,
   pickFile,
   pickVanishedFile,
+  idle,
   settles,
   shownPassword,
   statusText,
@@ -304,6 +305,8 @@ for (const load of failedLoads) {
     const box = await answerMessage(page, plain("ButtonGoBack"));
     assertMessage(box.text, load);
     assert.deepEqual(box.buttons, buttons);
+    // The page goes back once the box's close has reached its handler.
+    await idle(page);
     assert.deepEqual(await shownParty(page), before);
     assert.equal(await page.isEnabled("#mFileGoBack"), false);
   });

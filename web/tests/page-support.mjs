@@ -112,6 +112,13 @@ export function shownText(page, key) {
 
 // The message box that opens next: its title, text and buttons, answered
 // with `button` (the button's caption as shown; OK's by default).
+// Waits until no event handler of the page runs any more: a box answered
+// lets the handler that asked go on (a load's box, going back). Not for a
+// box inside a dialog whose own opening is still a running handler.
+export async function idle(page) {
+  await page.waitForSelector("html:not([data-busy])", { state: "attached" });
+}
+
 export async function answerMessage(page, button = null) {
   await page.waitForSelector("#dlgMessage[open]");
   button ??= await shownText(page, "ButtonOK");

@@ -10,7 +10,7 @@ import path from "node:path";
 import { after, before, test } from "node:test";
 
 import { launchBrowser } from "./browser.mjs";
-import { chooseMenu, openPage, pageRows, pickFile, pickVanishedFile } from "./page-support.mjs";
+import { chooseMenu, idle, openPage, pageRows, pickFile, pickVanishedFile } from "./page-support.mjs";
 import { clipboardText, loadModule, tempDir, velmaraScenarioPath } from "./support.mjs";
 
 // As the page shows it in a Chinese browser.
@@ -57,6 +57,7 @@ async function answerBox(page, step) {
   const button = step.answer === "goBack" ? plain("ButtonGoBack") : plain("ButtonOK");
   await page.locator("#dlgMessageButtons").getByRole("button", { name: button }).click();
   await page.waitForSelector("#dlgMessage:not([open])", { state: "attached" });
+  await idle(page);
   return true;
 }
 

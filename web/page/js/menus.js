@@ -40,6 +40,7 @@
       on("mPasswordClipboard", V.saves.copy);
       on("mPasswordLink", V.link.copy);
       on("mPasswordCheck", () => V.check.open(""));
+      on("mPasswordPrint", V.printSheet.print);
       for (const item of document.querySelectorAll("[data-default]"))
         on(item.id, () => V.loads.defaultParty(Number(item.dataset.default)));
     },

@@ -22,13 +22,6 @@
           "change",
           V.action(() => workflow().chooseType(type)),
         );
-      // On paper the whole password is printed, whether its view is open or not.
-      let wasOpen = false;
-      window.addEventListener("beforeprint", () => {
-        wasOpen = $("WholePassword").open;
-        $("WholePassword").open = true;
-      });
-      window.addEventListener("afterprint", () => ($("WholePassword").open = wasOpen));
       $("btnPassword").addEventListener(
         "click",
         V.action(() => workflow().refresh()),

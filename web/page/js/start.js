@@ -18,6 +18,7 @@
     V.inventoryLists.build();
     V.editor.build();
     V.passwordSheet.build();
+    V.printSheet.build();
     V.loads.build();
     V.saves.build();
     V.menus.build();

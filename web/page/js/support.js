@@ -38,13 +38,21 @@
   }
 
   // Runs an event handler; an error that escapes it is shown in a message
-  // box and the page carries on, as the desktop application does.
+  // box and the page carries on, as the desktop application does. While
+  // any handler runs (one may wait for a box's answer), <html> carries
+  // data-busy, so that whoever drives the page knows when it has done.
+  let running = 0;
   function handler(run) {
     return async (...args) => {
+      running += 1;
+      document.documentElement.dataset.busy = "true";
       try {
         await run(...args);
       } catch (error) {
         await V.dialogs.message(String(error && error.message ? error.message : error));
+      } finally {
+        running -= 1;
+        if (running === 0) delete document.documentElement.dataset.busy;
       }
     };
   }
