@@ -131,7 +131,7 @@
     <message>
         <source>精灵(&amp;D)</source>
         <comment>tsDjinn</comment>
-        <translation>&amp;Djinn</translation>
+        <translation>D&amp;jinn</translation>
     </message>
     <message>
         <source>角色(&amp;C)</source>

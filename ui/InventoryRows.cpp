@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QStyle>
 #include <algorithm>
+#include <cmath>
+#include <unordered_map>
 
 #include "core/InventoryEditor.h"
 #include "ui/Colours.h"
@@ -105,16 +107,30 @@ int InventoryListWidth(const QListWidget* list, const std::vector<ItemName>& nam
   bold.setBold(true);
   const QFontMetrics metrics(bold);
   // Each item as a row can show it: a stackable one with the largest
-  // quantity, one of a class with a mark with its mark.
+  // quantity, one of a class with a mark with its mark. A text is measured
+  // as the sum of its characters' advances, each measured once: shaping a
+  // few hundred names cost the window's start a few milliseconds, and the
+  // sum is never narrower than the shaped text for these Latin names (their
+  // font's kerning only draws letters together).
+  const QFontMetricsF exact(bold);
+  std::unordered_map<char16_t, qreal> advances;
+  const auto width = [&](const QString& text) {
+    qreal sum = 0;
+    for (const QChar letter : text) {
+      auto [known, added] = advances.try_emplace(letter.unicode(), 0);
+      if (added) known->second = exact.horizontalAdvance(letter);
+      sum += known->second;
+    }
+    return static_cast<int>(std::ceil(sum));
+  };
   int row = 0;
   for (const ItemName& item : names) {
     const ItemColourClass cls = ColourClassOf(item.id);
     const int quantity = cls == ItemColourClass::Stackable ? kMaxQuantity : 1;
-    int width = metrics.horizontalAdvance(
-        QString::fromStdString(SlotTextWithQuantity(item.name, quantity)));
+    int text = width(QString::fromStdString(SlotTextWithQuantity(item.name, quantity)));
     if (const QString mark = MarkOf(cls); !mark.isEmpty())
-      width += kMarkGap + metrics.horizontalAdvance(mark);
-    row = std::max(row, width);
+      text += kMarkGap + metrics.horizontalAdvance(mark);
+    row = std::max(row, text);
   }
   const int bar = scrollBar ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list)
                             : 0;

@@ -26,6 +26,7 @@
 #include "ui/PasswordEntry.h"
 #include "ui/ScreenFit.h"
 #include "ui/Tr.h"
+#include "ui/WrappedLabel.h"
 
 namespace velmara {
 
@@ -39,9 +40,9 @@ constexpr int kListWidth = 380;
 constexpr int kEntryColumnWidth = 330;  // the entry's notes wrap less
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text = QString()) {
-  auto* label = new QLabel(text, parent);
+  auto* label = new WrappedLabel(parent);
+  label->setText(text);
   label->setObjectName(QLatin1String(name));
-  label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setTextFormat(Qt::PlainText);
   return label;

@@ -15,9 +15,11 @@ QString KeyOf(FileFolder kind) {
     case FileFolder::DataFiles:
       return QStringLiteral("folders/data-files");
     case FileFolder::TileDumps:
+      return QStringLiteral("folders/raw-password-characters");
+    case FileFolder::Sheets:
       break;
   }
-  return QStringLiteral("folders/raw-password-characters");
+  return QStringLiteral("folders/password-sheets");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ enum class FileFolder {
   BatterySaves,  // loaded battery saves
   DataFiles,     // password data files, loaded and saved
   TileDumps,     // raw password characters saved
+  Sheets,        // password sheets saved as PDF
 };
 
 // The folder the last file of `kind` was opened from or saved in, while it

@@ -36,6 +36,7 @@
 #include "ui/PasswordCheck.h"
 #include "ui/SourceList.h"
 #include "ui/Tr.h"
+#include "ui/WrappedLabel.h"
 
 namespace velmara {
 
@@ -59,11 +60,7 @@ T* Named(T* widget, const char* name) {
   return widget;
 }
 
-QLabel* WrappedLabel(QWidget* parent) {
-  auto* label = new QLabel(parent);
-  label->setWordWrap(true);
-  return label;
-}
+QLabel* MakeWrappedLabel(QWidget* parent) { return new WrappedLabel(parent); }
 
 QFrame* HorizontalBevel(QWidget* parent) {
   auto* line = new QFrame(parent);
@@ -214,7 +211,7 @@ void TfmMain::CreateMainTab() {
   Bevel1 = Named(HorizontalBevel(tsMain), "Bevel1");
 
   // The status comes with the workflow's view, in maroon (ApplyColours).
-  lblStatus = Named(WrappedLabel(tsMain), "lblStatus");
+  lblStatus = Named(MakeWrappedLabel(tsMain), "lblStatus");
   {
     lblStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Room for three lines at least; FitToCaptions makes room for the longer
@@ -306,7 +303,7 @@ void TfmMain::CreateDjinnTab() {
   grid->setRowMinimumHeight(3, 8);
   lblDjinnNoteHeading = Named(new QLabel(gbDjinn), "lblDjinnNoteHeading");
   grid->addWidget(lblDjinnNoteHeading, 4, 0);
-  lblDjinnNote = Named(WrappedLabel(gbDjinn), "lblDjinnNote");
+  lblDjinnNote = Named(MakeWrappedLabel(gbDjinn), "lblDjinnNote");
   grid->addWidget(lblDjinnNote, 5, 0, 1, kElementCount);
   grid->setRowStretch(6, 1);
 
@@ -371,7 +368,7 @@ void TfmMain::CreateCharactersTab() {
     grid->setRowStretch(gridRow, 1);
   }
 
-  auto* note = Named(WrappedLabel(tsCharacters), "lblStatsNote");
+  auto* note = Named(MakeWrappedLabel(tsCharacters), "lblStatsNote");
   lblStatsNote = note;
   // Bold, in navy (ApplyColours).
   QFont bold = note->font();
@@ -452,7 +449,7 @@ void TfmMain::CreateItemsTab() {
     QFont markFont = mark->font();
     markFont.setBold(true);
     mark->setFont(markFont);
-    auto* text = Named(WrappedLabel(legend), line.name);
+    auto* text = Named(MakeWrappedLabel(legend), line.name);
     line.text = text;
     if (line.bold) {
       QFont bold = text->font();
@@ -481,8 +478,8 @@ void TfmMain::CreateMiscTab() {
   clbSidequest = Named(CheckList(QStringList(kSideQuestCount, QString()), tsMisc), "clbSidequest");
   lblSideQuests = Named(new QLabel(tsMisc), "lblSideQuests");
   lblSideQuests->setBuddy(clbSidequest);
-  lblSideQuestNote = Named(WrappedLabel(tsMisc), "lblSideQuestNote");
-  lblSideQuestUncertain = Named(WrappedLabel(tsMisc), "lblSideQuestUncertain");
+  lblSideQuestNote = Named(MakeWrappedLabel(tsMisc), "lblSideQuestNote");
+  lblSideQuestUncertain = Named(MakeWrappedLabel(tsMisc), "lblSideQuestUncertain");
 
   auto* layout = new QVBoxLayout(tsMisc);
   layout->setContentsMargins(kFormMargin, kFormMargin, kFormMargin, kFormMargin);

@@ -181,20 +181,24 @@ class FileHandOverTest : public MainWindowTest {
     QDir(ui.folder->path()).mkpath(QStringLiteral("saves"));
     QDir(ui.folder->path()).mkpath(QStringLiteral("data"));
     QDir(ui.folder->path()).mkpath(QStringLiteral("dumps"));
+    QDir(ui.folder->path()).mkpath(QStringLiteral("sheets"));
     const QString saves = ui.pathOf(QStringLiteral("saves"));
     const QString data = ui.pathOf(QStringLiteral("data"));
     const QString dumps = ui.pathOf(QStringLiteral("dumps"));
+    const QString sheets = ui.pathOf(QStringLiteral("sheets"));
 
     // Nothing kept yet: every dialog starts in the working folder.
     ui.platform.answerOpen(QString());
     ui.trigger(QStringLiteral("mFileLoadSavegame"));
     QCOMPARE(lastDialogFolder(), QString());
 
-    ui.loadSaveFile(ui.writeFile(QStringLiteral("saves/game.sav"), SaveImage({{.index = 0}})));
+    ui.loadSaveFile(ui.writeFile(QStringLiteral("saves/game.sav"), SaveImage({{.index = 0, .name = "Mia"}})));
     ui.platform.answerSave(data + QStringLiteral("/party.dat"));
     ui.trigger(QStringLiteral("mFileSavePwdData"));
     ui.platform.answerSave(dumps + QStringLiteral("/tiles.dmp"));
     ui.trigger(QStringLiteral("mFileSaveTiles"));
+    ui.platform.answerSave(sheets + QStringLiteral("/sheet.pdf"));
+    ui.trigger(QStringLiteral("mPasswordSavePdf"));
 
     // Kept for the next run: a new window reads them from the settings.
     ui.window.reset();
@@ -205,6 +209,7 @@ class FileHandOverTest : public MainWindowTest {
         {"mFileLoadDatafile", data},  // a data file saved there counts for loads too
         {"mFileSavePwdData", data},
         {"mFileSaveTiles", dumps},
+        {"mPasswordSavePdf", sheets},
     };
     for (const auto& [item, folder] : dialogs) {
       if (QString::fromLatin1(item).contains(QStringLiteral("Load")))
