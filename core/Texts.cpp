@@ -91,10 +91,8 @@ constexpr TextEntry kTextTable[] = {
      VELMARA_TEXT("Velmara", "(from invalid password!)", "SourceInvalidPassword")},
     // Tooltips of the password sheet.
     {TipRefresh, VELMARA_TEXT("Velmara", "按各页上的设置重新生成密码", "TipRefresh")},
-    {TipGold,
-     VELMARA_TEXT("Velmara", "金组密码带上银组的一切，以及所有道具和金币", "TipGold")},
-    {TipSilver,
-     VELMARA_TEXT("Velmara", "银组密码带上铜组的一切，以及角色的基本状态", "TipSilver")},
+    {TipGold, VELMARA_TEXT("Velmara", "金组密码带上银组的一切，以及所有道具和金币", "TipGold")},
+    {TipSilver, VELMARA_TEXT("Velmara", "银组密码带上铜组的一切，以及角色的基本状态", "TipSilver")},
     {TipBronze,
      VELMARA_TEXT("Velmara", "铜组密码带上等级、精灵、可提供精神力的道具和小事件", "TipBronze")},
     {TipPages, VELMARA_TEXT("Velmara", "选择密码框显示的页", "TipPages")},

@@ -23,8 +23,7 @@ double ContrastRatio(const QColor& a, const QColor& b);
 // shade of its hue nearest to it that does: darker on a background that
 // black reads better on, lighter on one that white reads better on. Black or
 // white where no shade of the hue reaches it.
-QColor ReadableOn(const QColor& design, const QColor& background,
-                  double minimum = kTextContrast);
+QColor ReadableOn(const QColor& design, const QColor& background, double minimum = kTextContrast);
 
 // `base` tinted towards `hue` by `share` (0 to 1), or by less where `text`
 // would otherwise fall below kTextContrast on it. The share is doubled on a

@@ -16,13 +16,13 @@ constexpr int kExitUsage = 2;
 // that take a value as the next argument, and those that take none. Qt takes
 // each with one dash or two; "-style" and "-stylesheet" also as "-style=NAME".
 constexpr std::array<std::string_view, 13> kQtOptionsWithValue = {
-    "platform", "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
-    "qwindowicon", "qwindowtitle", "session", "style", "stylesheet",
-    "display", "geometry", "name"};
+    "platform",    "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "session",       "style",  "stylesheet",
+    "display",     "geometry",           "name"};
 constexpr std::array<std::string_view, 5> kQtFlags = {"reverse", "widgetcount", "testability",
                                                       "nograb", "dograb"};
-constexpr std::array<std::string_view, 3> kQtOptionsWithJoinedValue = {"style=", "stylesheet=",
-                                                                       "qmljsdebugger="};
+constexpr std::array<std::string_view, 3> kQtOptionsWithJoinedValue = {
+    "style=", "stylesheet=", "qmljsdebugger="};
 
 bool Contains(std::span<const std::string_view> names, std::string_view name) {
   return std::find(names.begin(), names.end(), name) != names.end();

@@ -90,9 +90,9 @@ void TdlgInventory::changeEvent(QEvent* event) {
 }
 
 void TdlgInventory::NameCharacterList() {
-  lbCharacter->setAccessibleName(
-      CharacterName.isEmpty() ? PlainCaption(Label1->text())
-                              : T(Text::InventoryListName, {CharacterName.toStdString()}));
+  lbCharacter->setAccessibleName(CharacterName.isEmpty()
+                                     ? PlainCaption(Label1->text())
+                                     : T(Text::InventoryListName, {CharacterName.toStdString()}));
 }
 
 void TdlgInventory::CreateControls() {

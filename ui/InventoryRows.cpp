@@ -101,8 +101,8 @@ int InventoryListHeight(const QListWidget* list, int rows) {
   return rows * InventoryRowHeight(list->font()) + 2 * list->frameWidth();
 }
 
-int InventoryListWidth(const QListWidget* list, const std::vector<ItemName>& names,
-                       int designWidth, bool scrollBar) {
+int InventoryListWidth(const QListWidget* list, const std::vector<ItemName>& names, int designWidth,
+                       bool scrollBar) {
   QFont bold = list->font();
   bold.setBold(true);
   const QFontMetrics metrics(bold);
@@ -132,8 +132,8 @@ int InventoryListWidth(const QListWidget* list, const std::vector<ItemName>& nam
       text += kMarkGap + metrics.horizontalAdvance(mark);
     row = std::max(row, text);
   }
-  const int bar = scrollBar ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list)
-                            : 0;
+  const int bar =
+      scrollBar ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) : 0;
   return std::max(designWidth, row + 2 * kRowPadding + 2 * list->frameWidth() + bar);
 }
 
@@ -157,10 +157,10 @@ void InventoryRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
   // colour, in a shade that reads there.
   const QColor background =
       option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
-  painter->setPen(cls != ItemColourClass::Other
-                      ? RowColourOn(cls, background)
-                      : option.palette.color(group, selected ? QPalette::HighlightedText
-                                                             : QPalette::Text));
+  painter->setPen(
+      cls != ItemColourClass::Other
+          ? RowColourOn(cls, background)
+          : option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
   const QRect inside = option.rect.adjusted(kRowPadding, 0, -kRowPadding, 0);
   const QString mark = MarkOf(cls);
   if (!mark.isEmpty())
@@ -185,7 +185,8 @@ QSize InventoryRowDelegate::sizeHint(const QStyleOptionViewItem& option,
   QFont bold = option.font;
   bold.setBold(true);
   const QFontMetrics metrics(bold);
-  const QString mark = MarkOf(ColourClassOf(static_cast<std::uint16_t>(index.data(kItemWordRole).toUInt())));
+  const QString mark =
+      MarkOf(ColourClassOf(static_cast<std::uint16_t>(index.data(kItemWordRole).toUInt())));
   int width = metrics.horizontalAdvance(index.data(Qt::DisplayRole).toString()) + 2 * kRowPadding;
   if (!mark.isEmpty()) width += kMarkGap + metrics.horizontalAdvance(mark);
   return QSize(width, InventoryRowHeight(option.font));

@@ -62,8 +62,8 @@ int InventoryListHeight(const QListWidget* list, int rows);
 // Width of `list` that shows every slot text of `names` whole (the longest
 // name with the largest quantity, in bold, and a mark), beside a vertical
 // scroll bar when `scrollBar`; never less than the design's `designWidth`.
-int InventoryListWidth(const QListWidget* list, const std::vector<ItemName>& names,
-                       int designWidth, bool scrollBar);
+int InventoryListWidth(const QListWidget* list, const std::vector<ItemName>& names, int designWidth,
+                       bool scrollBar);
 
 // Sets up a list for inventory rows: fixed row height, single selection,
 // the delegate above.

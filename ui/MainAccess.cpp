@@ -59,8 +59,8 @@ void TfmMain::NameCharacterControls(int character, const QString& name) {
   (this->*controls.itemsButton)->setAccessibleName(T(Text::EditItemsName, {plain}));
   for (int k = 0; k < kStatFieldCount; ++k) {
     const std::string field = PlainCaption(T(kStatFields[k].caption)).toStdString();
-    (this->*Tables::kStatEdits[character][k])->setAccessibleName(
-        T(Text::StatEditName, {plain, field}));
+    (this->*Tables::kStatEdits[character][k])
+        ->setAccessibleName(T(Text::StatEditName, {plain, field}));
   }
 }
 

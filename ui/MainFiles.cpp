@@ -2,9 +2,9 @@
 // password data files, password text from the clipboard or the check
 // dialog, raw tile dumps and the clipboard copy, and the box of a failed
 // load; a file named on the command line or dropped on the window. Every
-// file dialog starts in the folder of the last file of its kind. The file work itself (bounded reads, writes that never leave a
-// half-written file) lives in the sources library; what a load does with
-// the bytes is the workflow's.
+// file dialog starts in the folder of the last file of its kind. The file work itself (bounded
+// reads, writes that never leave a half-written file) lives in the sources library; what a load
+// does with the bytes is the workflow's.
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>

@@ -35,10 +35,10 @@ void TfmMain::mPasswordSavePdfClick() {
   const std::optional<Notice> refusal = workflow_.PrepareSheet();
   Draw();
   if (refusal) return ShowNotice(*refusal);
-  const QString path =
-      platform_.getSaveFileName(this, {T(Text::SaveDialogSheetTitle),
-                                       T(Text::SaveDialogSheetFilter) + QStringLiteral(" (*.pdf)"),
-                                       QStringLiteral("pdf"), true, LastFolder(FileFolder::Sheets)});
+  const QString path = platform_.getSaveFileName(
+      this,
+      {T(Text::SaveDialogSheetTitle), T(Text::SaveDialogSheetFilter) + QStringLiteral(" (*.pdf)"),
+       QStringLiteral("pdf"), true, LastFolder(FileFolder::Sheets)});
   if (path.isEmpty()) return;
   RememberFolderOf(FileFolder::Sheets, path);
   // A FIFO nobody reads would hold the window; such a save fails instead.

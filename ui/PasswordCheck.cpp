@@ -9,8 +9,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QStyle>
 #include <QStringList>
+#include <QStyle>
 #include <algorithm>
 #include <cstdlib>
 #include <optional>

@@ -4,7 +4,9 @@
 
 namespace velmara {
 
-WrappedLabel::WrappedLabel(QWidget* parent) : QLabel(parent) { setWordWrap(true); }
+WrappedLabel::WrappedLabel(QWidget* parent) : QLabel(parent) {
+  setWordWrap(true);
+}
 
 int WrappedLabel::heightForWidth(int width) const {
   // setText() is not virtual: a changed text is noticed here.
@@ -21,8 +23,7 @@ int WrappedLabel::heightForWidth(int width) const {
 
 void WrappedLabel::changeEvent(QEvent* event) {
   // Margins and metrics may differ in another style.
-  if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
-    heights_.clear();
+  if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) heights_.clear();
   QLabel::changeEvent(event);
 }
 

@@ -60,7 +60,9 @@ T* Named(T* widget, const char* name) {
   return widget;
 }
 
-QLabel* MakeWrappedLabel(QWidget* parent) { return new WrappedLabel(parent); }
+QLabel* MakeWrappedLabel(QWidget* parent) {
+  return new WrappedLabel(parent);
+}
 
 QFrame* HorizontalBevel(QWidget* parent) {
   auto* line = new QFrame(parent);

@@ -50,8 +50,7 @@ void PartyWorkflow::RefreshDataSource(bool rebuild) {
       const SourceEntry& entry = state_.sourceEntries[state_.selectedSource];
       // The list only holds blocks of the image it was built from.
       if (!entry.label)
-        ReadSaveBlock(state_.saveImage, static_cast<std::size_t>(entry.block.offset),
-                      state_.data);
+        ReadSaveBlock(state_.saveImage, static_cast<std::size_t>(entry.block.offset), state_.data);
     }
     // A record without a name (every party saved after a password or a
     // default was loaded) is captioned with the usual names.

@@ -334,11 +334,11 @@ TEST(FileKindsTest, TheSuffixNamesTheKindInAnyCase) {
     FileKind kind;
   };
   const Case cases[] = {
-      {"game.sav", FileKind::BatterySave},       {"/saves/GAME.SAV", FileKind::BatterySave},
-      {".sav", FileKind::BatterySave},           {"party.dat", FileKind::DataFile},
-      {"Party.Dat", FileKind::DataFile},         {"password.txt", FileKind::PasswordText},
-      {"notes", FileKind::PasswordText},         {"game.sav.bak", FileKind::PasswordText},
-      {"sav", FileKind::PasswordText},           {"party.data", FileKind::PasswordText},
+      {"game.sav", FileKind::BatterySave}, {"/saves/GAME.SAV", FileKind::BatterySave},
+      {".sav", FileKind::BatterySave},     {"party.dat", FileKind::DataFile},
+      {"Party.Dat", FileKind::DataFile},   {"password.txt", FileKind::PasswordText},
+      {"notes", FileKind::PasswordText},   {"game.sav.bak", FileKind::PasswordText},
+      {"sav", FileKind::PasswordText},     {"party.data", FileKind::PasswordText},
   };
   for (const Case& c : cases) EXPECT_EQ(FileKindOf(c.name), c.kind) << c.name;
   EXPECT_EQ(FileHeadOf(FileKind::BatterySave), kSaveFileHead);
@@ -359,9 +359,9 @@ TEST(PartyWorkflowTest, AFileHandedOverLoadsAsItsNameSays) {
   EXPECT_EQ(workflow.DataSource(), dsDataFile);
   EXPECT_TRUE(SameRecord(workflow.Data(), middle));
 
-  EXPECT_FALSE(workflow.LoadFile(SaveFileOf(SaveImageBytes({{.index = 2, .name = "Ann"}}),
-                                            "Game.Sav"))
-                   .problem);
+  EXPECT_FALSE(
+      workflow.LoadFile(SaveFileOf(SaveImageBytes({{.index = 2, .name = "Ann"}}), "Game.Sav"))
+          .problem);
   EXPECT_EQ(workflow.DataSource(), dsSaveFile);
   EXPECT_EQ(workflow.View().sourceEntries, std::vector<std::string>{"Ann"});
 
@@ -393,8 +393,7 @@ TEST(PartyWorkflowTest, HandedOverTextThatCannotBeReadChangesNothing) {
   const PartyView before = workflow.View();
   const LoadOutcome outcome = workflow.LoadFile(Unreadable("notes.txt", "Permission denied"));
   ASSERT_TRUE(outcome.problem);
-  EXPECT_EQ(outcome.problem->notice.text,
-            "Can't load data from \"notes.txt\": Permission denied.");
+  EXPECT_EQ(outcome.problem->notice.text, "Can't load data from \"notes.txt\": Permission denied.");
   EXPECT_EQ(outcome.problem->notice.kind, Notice::Information);
   EXPECT_FALSE(outcome.problem->offerGoBack);
   EXPECT_FALSE(outcome.problem->offerCheck);

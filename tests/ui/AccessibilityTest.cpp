@@ -47,16 +47,18 @@ class AccessibilityTest : public MainWindowTest {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("names");  // in the order of the controls below
     QTest::newRow("Chinese") << "zh_CN"
-                             << QStringList{"密码",       "页数 #",   "数据来源", "地精灵",
-                                            "水精灵",     "火精灵",   "风精灵",
-                                            "完成的小事件（参考下面的注解）", "Isaac的道具",
-                                            "Mia的道具"};
+                             << QStringList{"密码",        "页数 #",
+                                            "数据来源",    "地精灵",
+                                            "水精灵",      "火精灵",
+                                            "风精灵",      "完成的小事件（参考下面的注解）",
+                                            "Isaac的道具", "Mia的道具"};
     QTest::newRow("English") << "en"
-                             << QStringList{"Password",       "Page #",       "Data source",
-                                            "Venus Djinn",    "Mercury Djinn", "Mars Djinn",
-                                            "Jupiter Djinn",
-                                            "Side quests completed (see the notes below)",
-                                            "Isaac's items",  "Mia's items"};
+                             << QStringList{
+                                    "Password",      "Page #",
+                                    "Data source",   "Venus Djinn",
+                                    "Mercury Djinn", "Mars Djinn",
+                                    "Jupiter Djinn", "Side quests completed (see the notes below)",
+                                    "Isaac's items", "Mia's items"};
   }
   void listsAndTheMemoAreNamed() {
     QFETCH(QString, language);
@@ -65,8 +67,8 @@ class AccessibilityTest : public MainWindowTest {
     QTRY_COMPARE(ui.window->windowTitle(), language == u"en"
                                                ? QStringLiteral("Velmara Password Generator")
                                                : QStringLiteral("Velmara密码生成器"));
-    const char* controls[] = {"Memo1",      "lbPages",  "lbSaveSlots", "clbVenus",
-                              "clbMercury", "clbMars",  "clbJupiter",  "clbSidequest",
+    const char* controls[] = {"Memo1",        "lbPages",   "lbSaveSlots", "clbVenus",
+                              "clbMercury",   "clbMars",   "clbJupiter",  "clbSidequest",
                               "lbIsaacItems", "lbMiaItems"};
     QStringList shown;
     for (const char* name : controls) shown << NameOf(ui.find<QWidget>(QString::fromLatin1(name)));
@@ -143,8 +145,10 @@ class AccessibilityTest : public MainWindowTest {
   void titlesNameTheProgramOnce_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("name");
-    QTest::newRow("Chinese") << "zh_CN" << "Velmara密码生成器";
-    QTest::newRow("English") << "en" << "Velmara Password Generator";
+    QTest::newRow("Chinese") << "zh_CN"
+                             << "Velmara密码生成器";
+    QTest::newRow("English") << "en"
+                             << "Velmara Password Generator";
   }
   void titlesNameTheProgramOnce() {
     QFETCH(QString, language);

@@ -66,27 +66,36 @@ class CommandLineTest : public QObject {
     QTest::addColumn<QString>("error");
     const auto run = int(Action::Run);
     const auto usage = int(Action::Usage);
-    QTest::newRow("nothing") << QStringList{} << run << "" << "";
-    QTest::newRow("a file") << QStringList{"party.dat"} << run << "party.dat" << "";
-    QTest::newRow("--help") << QStringList{"--help"} << int(Action::Help) << "" << "";
+    QTest::newRow("nothing") << QStringList{} << run << ""
+                             << "";
+    QTest::newRow("a file") << QStringList{"party.dat"} << run << "party.dat"
+                            << "";
+    QTest::newRow("--help") << QStringList{"--help"} << int(Action::Help) << ""
+                            << "";
     QTest::newRow("-h with a file") << QStringList{"game.sav", "-h"} << int(Action::Help) << ""
                                     << "";
-    QTest::newRow("--version") << QStringList{"--version"} << int(Action::Version) << "" << "";
+    QTest::newRow("--version") << QStringList{"--version"} << int(Action::Version) << ""
+                               << "";
     QTest::newRow("help wins over a mistake")
-        << QStringList{"--jsn", "--version", "--help"} << int(Action::Help) << "" << "";
+        << QStringList{"--jsn", "--version", "--help"} << int(Action::Help) << ""
+        << "";
     QTest::newRow("Qt's options and their values pass")
-        << QStringList{"-platform", "offscreen", "--style", "fusion", "-reverse", "party.dat",
-                       "-stylesheet=a.qss", "-display", ":1"}
-        << run << "party.dat" << "";
-    QTest::newRow("an unknown option is named")
-        << QStringList{"party.dat", "--jsn"} << usage << "" << "unknown option '--jsn'";
+        << QStringList{"-platform", "offscreen",         "--style",  "fusion", "-reverse",
+                       "party.dat", "-stylesheet=a.qss", "-display", ":1"}
+        << run << "party.dat"
+        << "";
+    QTest::newRow("an unknown option is named") << QStringList{"party.dat", "--jsn"} << usage << ""
+                                                << "unknown option '--jsn'";
     QTest::newRow("a Qt option without its value")
-        << QStringList{"party.dat", "-style"} << usage << "" << "option '-style' needs a value";
+        << QStringList{"party.dat", "-style"} << usage << ""
+        << "option '-style' needs a value";
     QTest::newRow("two files") << QStringList{"a.dat", "b.sav"} << usage << ""
                                << "only one FILE can be opened, and 'b.sav' is a second";
     QTest::newRow("after -- a file may start with a dash")
-        << QStringList{"--", "-party.dat"} << run << "-party.dat" << "";
-    QTest::newRow("a lone dash is a file") << QStringList{"-"} << run << "-" << "";
+        << QStringList{"--", "-party.dat"} << run << "-party.dat"
+        << "";
+    QTest::newRow("a lone dash is a file") << QStringList{"-"} << run << "-"
+                                           << "";
   }
   void parse() {
     QFETCH(QStringList, arguments);
@@ -106,9 +115,9 @@ class CommandLineTest : public QObject {
     QVERIFY(out.str().empty() && err.str().empty());
     QCOMPARE(AnswerWithoutWindow(Parsed({"--jsn"}), out, err).value_or(-1), 2);
     QVERIFY(out.str().empty());
-    QVERIFY(QString::fromStdString(err.str())
-                .startsWith(QStringLiteral("velmara-password-generator: unknown option '--jsn'\n"
-                                           "usage: velmara-password-generator")));
+    QVERIFY(QString::fromStdString(err.str()).startsWith(
+        QStringLiteral("velmara-password-generator: unknown option '--jsn'\n"
+                       "usage: velmara-password-generator")));
   }
 
   void theProgramAnswersWithoutADisplay_data() {
@@ -116,9 +125,11 @@ class CommandLineTest : public QObject {
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << "FILE is opened" << "";
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "FILE is opened"
+                            << "";
     QTest::newRow("--version") << QStringList{"--version"} << 0
-                               << "velmara-password-generator 0.85\n" << "";
+                               << "velmara-password-generator 0.85\n"
+                               << "";
     QTest::newRow("unknown option after Qt's")
         << QStringList{"-platform", "offscreen", "-style", "fusion", "--frobnicate"} << 2 << ""
         << "velmara-password-generator: unknown option '--frobnicate'";

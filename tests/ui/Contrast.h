@@ -19,8 +19,7 @@ inline double RelativeLuminance(const QColor& colour) {
     return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
   };
   const QColor rgb = colour.toRgb();
-  return 0.2126 * linear(rgb.red()) + 0.7152 * linear(rgb.green()) +
-         0.0722 * linear(rgb.blue());
+  return 0.2126 * linear(rgb.red()) + 0.7152 * linear(rgb.green()) + 0.0722 * linear(rgb.blue());
 }
 
 inline double WcagContrast(const QColor& text, const QColor& background) {

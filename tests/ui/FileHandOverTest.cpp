@@ -43,8 +43,7 @@ bool Drop(QWidget* target, const QList<QUrl>& urls) {
   QDragMoveEvent move(at.toPoint(), Qt::CopyAction | Qt::LinkAction, data.get(), Qt::LeftButton,
                       Qt::NoModifier);
   QApplication::sendEvent(target, &move);
-  QDropEvent drop(at, Qt::CopyAction | Qt::LinkAction, data.get(), Qt::LeftButton,
-                  Qt::NoModifier);
+  QDropEvent drop(at, Qt::CopyAction | Qt::LinkAction, data.get(), Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(target, &drop);
   return drop.isAccepted();
 }
@@ -71,8 +70,7 @@ class FileHandOverTest : public MainWindowTest {
     QTest::addColumn<QString>("password");  // the password shown afterwards
     const TPasswordData middle = MakeDefaultParty(kDefaultMiddle);
     const QString middlePassword = Encoded(ptGold, middle);
-    QTest::newRow("data file") << "party.DAT" << Bytes(middle) << int(dsDataFile)
-                               << middlePassword;
+    QTest::newRow("data file") << "party.DAT" << Bytes(middle) << int(dsDataFile) << middlePassword;
     QTest::newRow("battery save") << "game.sav"
                                   << SaveImage({{.index = 1, .name = "Ann", .party = middle}})
                                   << int(dsSaveFile) << middlePassword;
@@ -168,10 +166,11 @@ class FileHandOverTest : public MainWindowTest {
   void whatIsTakenFromADrop() {
     QVERIFY(!Drop(ui.window.get(), {QUrl(QStringLiteral("https://example.invalid/a.dat"))}));
     QVERIFY(!Drop(ui.window.get(), {}));
-    const QString text = ui.writeFile(QStringLiteral("p.txt"), DefaultPassword(kDefaultMiddle).toUtf8());
-    QVERIFY(Drop(ui.window.get(), {QUrl(QStringLiteral("https://example.invalid/a.dat")),
-                                   QUrl::fromLocalFile(text),
-                                   QUrl::fromLocalFile(ui.pathOf(QStringLiteral("none.dat")))}));
+    const QString text =
+        ui.writeFile(QStringLiteral("p.txt"), DefaultPassword(kDefaultMiddle).toUtf8());
+    QVERIFY(Drop(ui.window.get(),
+                 {QUrl(QStringLiteral("https://example.invalid/a.dat")), QUrl::fromLocalFile(text),
+                  QUrl::fromLocalFile(ui.pathOf(QStringLiteral("none.dat")))}));
     QTRY_COMPARE(ui.password(), DefaultPassword(kDefaultMiddle));
   }
 
@@ -192,7 +191,8 @@ class FileHandOverTest : public MainWindowTest {
     ui.trigger(QStringLiteral("mFileLoadSavegame"));
     QCOMPARE(lastDialogFolder(), QString());
 
-    ui.loadSaveFile(ui.writeFile(QStringLiteral("saves/game.sav"), SaveImage({{.index = 0, .name = "Mia"}})));
+    ui.loadSaveFile(
+        ui.writeFile(QStringLiteral("saves/game.sav"), SaveImage({{.index = 0, .name = "Mia"}})));
     ui.platform.answerSave(data + QStringLiteral("/party.dat"));
     ui.trigger(QStringLiteral("mFileSavePwdData"));
     ui.platform.answerSave(dumps + QStringLiteral("/tiles.dmp"));
@@ -205,11 +205,9 @@ class FileHandOverTest : public MainWindowTest {
     ui.window = std::make_unique<TfmMain>(ui.platform);
     ui.window->show();
     const std::pair<const char*, QString> dialogs[] = {
-        {"mFileLoadSavegame", saves},
-        {"mFileLoadDatafile", data},  // a data file saved there counts for loads too
-        {"mFileSavePwdData", data},
-        {"mFileSaveTiles", dumps},
-        {"mPasswordSavePdf", sheets},
+        {"mFileLoadSavegame", saves}, {"mFileLoadDatafile", data},  // a data file saved there
+                                                                    // counts for loads too
+        {"mFileSavePwdData", data},   {"mFileSaveTiles", dumps},   {"mPasswordSavePdf", sheets},
     };
     for (const auto& [item, folder] : dialogs) {
       if (QString::fromLatin1(item).contains(QStringLiteral("Load")))

@@ -153,8 +153,8 @@ class InventoryRowsTest : public QObject {
     const RowPixels row = Grab(&list, 1);
     const QPalette palette = list.palette();
     QVERIFY(row.containsRole(palette, selected ? QPalette::Highlight : QPalette::Base));
-    const QColor background = palette.color(QPalette::Active, selected ? QPalette::Highlight
-                                                                       : QPalette::Base);
+    const QColor background =
+        palette.color(QPalette::Active, selected ? QPalette::Highlight : QPalette::Base);
     QVERIFY2(row.containsReadableShadeOf(colour, background),
              "text not drawn in a readable shade of the class colour");
     QVERIFY(!row.contains(palette.color(QPalette::Text), 16));

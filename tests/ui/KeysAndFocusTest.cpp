@@ -5,9 +5,9 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QPlainTextEdit>
-#include <QTextCursor>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextCursor>
 
 #include "sources/PasswordText.h"
 
@@ -240,8 +240,10 @@ class KeysAndFocusTest : public MainWindowTest {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("selectLeft");  // characters selected by Shift+Left
     QTest::addColumn<QString>("copied");
-    QTest::newRow("all of a statistic edit") << "eIsaacHP" << "200" << 3 << "200";
-    QTest::newRow("part of the coins edit") << "eCoins" << "4321" << 2 << "21";
+    QTest::newRow("all of a statistic edit") << "eIsaacHP"
+                                             << "200" << 3 << "200";
+    QTest::newRow("part of the coins edit") << "eCoins"
+                                            << "4321" << 2 << "21";
   }
   void ctrlCCopiesASelection() {
     QFETCH(QString, editName);

@@ -5,10 +5,10 @@
 // Qt's own buttons and dialogs in the same language, and no caption clipped.
 #include <QFileDialog>
 #include <QGroupBox>
-#include <QLabel>
-#include <QMenu>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMap>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>

@@ -105,9 +105,7 @@ class PasswordCheckDialogTest : public MainWindowTest {
   PasswordCheckDialogTest() : MainWindowTest(/*activate=*/true) {}
 
  private:
-  TdlgPasswordCheck& dialog() const {
-    return ui.window->CheckDialog();
-  }
+  TdlgPasswordCheck& dialog() const { return ui.window->CheckDialog(); }
   QMenu* passwordMenu() const { return ui.find<QMenu>(QStringLiteral("mPassword")); }
   TPasswordEntry* entry() const { return dialog().ePassword; }
   QListWidget* candidates() const { return dialog().lbCandidates; }

@@ -24,7 +24,7 @@ using namespace velmara::testing;
 namespace {
 
 constexpr QPalette::ColorGroup kGroups[] = {QPalette::Active, QPalette::Inactive,
-                                           QPalette::Disabled};
+                                            QPalette::Disabled};
 
 // A dark palette as desktops give one: light text on dark grey, a blue
 // selection; `window`, `base` and `highlight` vary between themes.
@@ -202,9 +202,8 @@ class ReadableColoursTest : public MainWindowTest {
     QTest::newRow("light, the style's own") << QApplication::style()->standardPalette();
     QTest::newRow("dark grey") << DarkPalette(QColor(53, 53, 53), QColor(42, 42, 42),
                                               QColor(42, 130, 218), QColor(42, 130, 218));
-    QTest::newRow("dark slate, a brighter selection")
-        << DarkPalette(QColor(49, 54, 59), QColor(35, 38, 41), QColor(61, 174, 233),
-                       QColor(29, 153, 243));
+    QTest::newRow("dark slate, a brighter selection") << DarkPalette(
+        QColor(49, 54, 59), QColor(35, 38, 41), QColor(61, 174, 233), QColor(29, 153, 243));
   }
 
   void everyColouredTextReadsInAWindowOpenedUnderIt_data() { palettes_data(); }

@@ -92,10 +92,8 @@ QStringList ClippedSlots(const QListWidget* list) {
     const QString mark = MarkOf(ColourClassOf(word));
     if (!mark.isEmpty()) width += metrics.horizontalAdvance(QStringLiteral(" ") + mark);
     if (width > room)
-      clipped << QStringLiteral("%1: %2 (%3 > %4)")
-                     .arg(list->objectName(), text)
-                     .arg(width)
-                     .arg(room);
+      clipped
+          << QStringLiteral("%1: %2 (%3 > %4)").arg(list->objectName(), text).arg(width).arg(room);
   }
   return clipped;
 }
@@ -134,7 +132,8 @@ class WindowSizesTest : public MainWindowTest {
         QTest::mouseClick(check->btnSearch, Qt::LeftButton);
         QTRY_VERIFY(!check->lblResult->text().isEmpty());
         QCOMPARE(dialog->size(), size);
-        if (!Scaled()) QVERIFY2(ShortLabels(dialog).isEmpty(), qPrintable(ShortLabels(dialog).join(u',')));
+        if (!Scaled())
+          QVERIFY2(ShortLabels(dialog).isEmpty(), qPrintable(ShortLabels(dialog).join(u',')));
       }
       QTest::mouseClick(check->btnCancel, Qt::LeftButton);
     });
@@ -149,7 +148,7 @@ class WindowSizesTest : public MainWindowTest {
     WhenModal([&](QWidget* dialog) {
       auto* check = static_cast<TdlgPasswordCheck*>(dialog);
       spacing = dialog->style()->layoutSpacing(QSizePolicy::PushButton, QSizePolicy::PushButton,
-                                                Qt::Horizontal);
+                                               Qt::Horizontal);
       if (spacing < 0) spacing = dialog->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
       gap = check->btnCancel->geometry().left() - check->btnUse->geometry().right() - 1;
       dialog->close();
@@ -189,11 +188,12 @@ class WindowSizesTest : public MainWindowTest {
   // --- A screen too small for the design.
 
   void theWindowAndEveryDialogFitTheScreen() {
-    if (!Scaled()) QSKIP("run with QT_SCALE_FACTOR=2 on a 1280 x 1024 screen (window_sizes_test_scale_2)");
+    if (!Scaled())
+      QSKIP("run with QT_SCALE_FACTOR=2 on a 1280 x 1024 screen (window_sizes_test_scale_2)");
     QCOMPARE(ui.window->screen()->size() * 2, QSize(1280, 1024));
-    QVERIFY2(OnScreen(ui.window.get()), qPrintable(QStringLiteral("%1x%2").arg(
-                                             ui.window->frameGeometry().width()).arg(
-                                             ui.window->frameGeometry().height())));
+    QVERIFY2(OnScreen(ui.window.get()), qPrintable(QStringLiteral("%1x%2")
+                                                       .arg(ui.window->frameGeometry().width())
+                                                       .arg(ui.window->frameGeometry().height())));
     // What no longer fits scrolls: every tab's controls can be reached.
     auto* client = ui.find<QScrollArea>(QStringLiteral("clientScroller"));
     QVERIFY(client->widget()->width() > client->viewport()->width() ||
