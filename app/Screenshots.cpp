@@ -1,7 +1,8 @@
 // Renders the main window on each of its tabs, in the Bronze and the invalid
 // states (with both markers of an invalid password), with its menus open, and
 // the dialogs, as PNG files in the folder named on the command line, in the
-// language named after it (a catalog's code; Chinese when none is named).
+// language named after it (a catalog's code; Chinese when none is named), in
+// a dark palette when "dark" follows.
 // Neither the user's settings nor the desktop's language count.
 // scripts/screenshots.sh runs it under Xvfb.
 #include <QApplication>
@@ -90,6 +91,36 @@ void ShootMenu(TfmMain& window, const char* menuName, Shooter& shooter, const QS
   menu.hide();
 }
 
+// A dark palette as desktops give one: light text on dark grey, a blue
+// selection.
+QPalette DarkPalette() {
+  const QColor window(53, 53, 53), base(42, 42, 42), text(239, 240, 241);
+  const QColor blue(42, 130, 218), grey(127, 127, 127);
+  QPalette dark;
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    const bool disabled = group == QPalette::Disabled;
+    dark.setColor(group, QPalette::Window, window);
+    dark.setColor(group, QPalette::WindowText, disabled ? grey : text);
+    dark.setColor(group, QPalette::Base, base);
+    dark.setColor(group, QPalette::AlternateBase, window);
+    dark.setColor(group, QPalette::Text, disabled ? grey : text);
+    dark.setColor(group, QPalette::Button, window);
+    dark.setColor(group, QPalette::ButtonText, disabled ? grey : text);
+    dark.setColor(group, QPalette::Highlight, disabled ? window.lighter(130) : blue);
+    dark.setColor(group, QPalette::HighlightedText, Qt::white);
+    dark.setColor(group, QPalette::Link, blue);
+    dark.setColor(group, QPalette::ToolTipBase, window);
+    dark.setColor(group, QPalette::ToolTipText, text);
+    dark.setColor(group, QPalette::PlaceholderText, grey);
+    dark.setColor(group, QPalette::Light, window.lighter(150));
+    dark.setColor(group, QPalette::Midlight, window.lighter(125));
+    dark.setColor(group, QPalette::Mid, window.darker(150));
+    dark.setColor(group, QPalette::Dark, window.darker(200));
+    dark.setColor(group, QPalette::Shadow, Qt::black);
+  }
+  return dark;
+}
+
 // Puts `text` on the clipboard and loads it through the File menu.
 void LoadClipboardText(TfmMain& window, const QString& text) {
   QGuiApplication::clipboard()->setText(text);
@@ -113,11 +144,17 @@ int main(int argc, char* argv[]) {
   velmara::QtPlatform platform;
   velmara::Application application(argc, argv, platform);
   const QStringList arguments = QApplication::arguments();
-  const QString language = arguments.size() == 3 ? arguments[2] : QStringLiteral("zh_CN");
-  if (arguments.size() < 2 || arguments.size() > 3 || !velmara::ShowLanguage(language)) {
+  const QString language = arguments.size() >= 3 ? arguments[2] : QStringLiteral("zh_CN");
+  const bool dark = arguments.size() == 4 && arguments[3] == u"dark";
+  if (arguments.size() < 2 || arguments.size() > 4 || (arguments.size() == 4 && !dark) ||
+      !velmara::ShowLanguage(language)) {
     QTextStream(stderr) << "usage: velmara-screenshots FOLDER ["
-                        << velmara::CatalogLanguages().join(u'|') << "]\n";
+                        << velmara::CatalogLanguages().join(u'|') << " [dark]]\n";
     return 2;
+  }
+  if (dark) {
+    QApplication::setStyle(QStringLiteral("fusion"));
+    QApplication::setPalette(DarkPalette());
   }
   QDir().mkpath(arguments[1]);
   Shooter shooter(arguments[1]);
@@ -143,7 +180,7 @@ int main(int argc, char* argv[]) {
   Find<QRadioButton>(window, "rbGold").click();
 
   // The inventory editor on Isaac's list, as the Edit button opens it.
-  auto& editor = Find<velmara::TdlgInventory>(window, "dlgInventory");
+  auto& editor = window.InventoryEditor();
   editor.InventoryList = &Find<QListWidget>(window, "lbIsaacItems");
   editor.CharacterName = QString::fromStdString(window.Workflow().View().captions[0]);
   editor.StartIndex = 0;
@@ -152,7 +189,7 @@ int main(int argc, char* argv[]) {
   shooter.Save(&editor, QStringLiteral("dialog-inventory"));
   editor.reject();
 
-  auto& about = Find<velmara::TdlgAbout>(window, "dlgAbout");
+  auto& about = window.AboutBox();
   about.show();
   shooter.Save(&about, QStringLiteral("dialog-about"));
   about.reject();
@@ -160,7 +197,7 @@ int main(int argc, char* argv[]) {
   // The password check dialog on a Gold password pasted with two mistakes on
   // page 2: a zero for the D of row 2 (outside the alphabet) and a C for the
   // c of row 3. First the failing rows, then the candidates found.
-  auto& check = Find<velmara::TdlgPasswordCheck>(window, "dlgPasswordCheck");
+  auto& check = window.CheckDialog();
   check.show();
   QString mistyped = QString::fromLatin1(velmara::kDefaultPasswords[velmara::kDefaultMiddle]);
   mistyped[kZeroForD] = u'0';

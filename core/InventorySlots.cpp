@@ -41,4 +41,17 @@ std::optional<RgbColour> ClassColour(ItemColourClass cls) {
   return std::nullopt;
 }
 
+std::string_view ClassMark(ItemColourClass cls) {
+  switch (cls) {
+    case ItemColourClass::Special:
+      return "\u25C6";
+    case ItemColourClass::Story:
+      return "\u2605";
+    case ItemColourClass::Stackable:
+    case ItemColourClass::Other:
+      break;
+  }
+  return {};
+}
+
 }  // namespace velmara

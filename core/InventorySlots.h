@@ -42,6 +42,13 @@ struct RgbColour {
 
 // Rows of the first three classes are bold in these colours, on the selected
 // row too; Other rows are regular, in the list's own text colour (nullopt).
+// The colours are the design's; a face shows a shade of the same hue where
+// one would not read on its background (a dark palette, a selected row).
 std::optional<RgbColour> ClassColour(ItemColourClass cls);
+
+// The mark (UTF-8) beside the rows of the classes the Items sheet's legend
+// explains, the same as before their legend lines, so that the class reads
+// without its colour: "◆" Special, "★" Story, none for the others.
+std::string_view ClassMark(ItemColourClass cls);
 
 }  // namespace velmara

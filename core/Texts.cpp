@@ -89,6 +89,13 @@ constexpr TextEntry kTextTable[] = {
      VELMARA_TEXT("Velmara", "（不可用的密码！）", "SourceUnusablePassword")},
     {SourceInvalidPassword,
      VELMARA_TEXT("Velmara", "(from invalid password!)", "SourceInvalidPassword")},
+    // Tooltips of the password sheet.
+    {TipRefresh, VELMARA_TEXT("Velmara", "按各页上的设置重新生成密码", "TipRefresh")},
+    {TipGold, VELMARA_TEXT("Velmara", "金组密码带上银组的一切，以及所有道具和金币", "TipGold")},
+    {TipSilver, VELMARA_TEXT("Velmara", "银组密码带上铜组的一切，以及角色的基本状态", "TipSilver")},
+    {TipBronze,
+     VELMARA_TEXT("Velmara", "铜组密码带上等级、精灵、可提供精神力的道具和小事件", "TipBronze")},
+    {TipPages, VELMARA_TEXT("Velmara", "选择密码框显示的页", "TipPages")},
     // Djinn sheet.
     {gbDjinn, VELMARA_TEXT("Velmara", "已获得精灵:", "gbDjinn")},
     {lblVenus, VELMARA_TEXT("Velmara", "地精灵(&V):", "lblVenus")},
@@ -117,6 +124,9 @@ constexpr TextEntry kTextTable[] = {
                   "这些是未经任何修正（例如提升能力的道具）的基础数值。上限：HP和PP为1999，运气为"
                   "99，其他为511。游戏中看到的数值可能会略有不同。",
                   "lblStatsNote")},
+    // A statistic edit's name for a screen reader: the character's name and
+    // the statistic ("Isaac", "HP").
+    {StatEditName, VELMARA_TEXT("Velmara", "%1的%2", "StatEditName")},
     // Items sheet.
     {btnItemEdit, VELMARA_TEXT("Velmara", "编辑...", "btnItemEdit")},
     {lblLegendSpecial, VELMARA_TEXT("Velmara", "铜组和银组只能更换蓝色道具。", "lblLegendSpecial")},
@@ -128,6 +138,16 @@ constexpr TextEntry kTextTable[] = {
                   "（Black Crystal）。缺少它们，游戏可能会以无法预料的方式出错，甚至无法通关。请务"
                   "必确保持有它们，必要时移除其他道具以腾出空间。",
                   "lblLegendStory")},
+    // A character's inventory list, and its edit button, for a screen reader.
+    {InventoryListName, VELMARA_TEXT("Velmara", "%1的道具", "InventoryListName")},
+    {EditItemsName, VELMARA_TEXT("Velmara", "编辑%1的道具...", "EditItemsName")},
+    // An item row's tooltip: what its colour and mark stand for.
+    {ItemClassSpecial,
+     VELMARA_TEXT("Velmara", "蓝色 ◆：可提供精神力的道具，铜组和银组也能更换", "ItemClassSpecial")},
+    {ItemClassStackable,
+     VELMARA_TEXT("Velmara", "绿色：可以设定数量的道具（仅限金组）", "ItemClassStackable")},
+    {ItemClassStory,
+     VELMARA_TEXT("Velmara", "红色 ★：剧情必需的道具（仅限金组），请务必持有", "ItemClassStory")},
     // Other sheet.
     {lblCoins, VELMARA_TEXT("Velmara", "金币:", "lblCoins")},
     {lblSideQuests, VELMARA_TEXT("Velmara", "完成的小事件（参考下面的注解）", "lblSideQuests")},

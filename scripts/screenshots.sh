@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Makes PNG screenshots of every tab of the main window, its menus, the
 # Bronze and invalid states, its dialogs and Qt's boxes, in every language of
-# translations/ (one folder per language code), at scale 1 and at
-# QT_SCALE_FACTOR=2, under Xvfb when it is installed, else on the offscreen
-# platform. Usage: scripts/screenshots.sh [OUTPUT_FOLDER] (default screenshots/).
+# translations/ (one folder per language code), at scale 1, in a dark palette
+# (dark/) and at QT_SCALE_FACTOR=2 (scale2/), under Xvfb when it is
+# installed, else on the offscreen platform.
+# Usage: scripts/screenshots.sh [OUTPUT_FOLDER] (default screenshots/).
 # scripts/screenshots.sh --docs makes the pictures that the README and the
 # metainfo show instead: the main window's tabs and the dialogs at scale 1, in
 # Chinese in doc/screenshots/ and in English in doc/screenshots/en/ (committed).
@@ -57,6 +58,7 @@ fi
 
 for language in "${languages[@]}"; do
   run "$build/app/velmara-screenshots" "$out/$language" "$language"
+  run "$build/app/velmara-screenshots" "$out/dark/$language" "$language" dark
   QT_SCALE_FACTOR=2 run "$build/app/velmara-screenshots" "$out/scale2/$language" "$language"
 done
 echo "screenshots in $out"

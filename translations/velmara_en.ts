@@ -131,7 +131,7 @@
     <message>
         <source>精灵(&amp;D)</source>
         <comment>tsDjinn</comment>
-        <translation>&amp;Djinn</translation>
+        <translation>D&amp;jinn</translation>
     </message>
     <message>
         <source>角色(&amp;C)</source>
@@ -1041,6 +1041,56 @@ Some things are not known yet: if you find out which events the few small side-q
         <translation>The repaired password:</translation>
     </message>
     <message>
+        <source>按各页上的设置重新生成密码</source>
+        <comment>TipRefresh</comment>
+        <translation>Make the password again from the settings on every tab</translation>
+    </message>
+    <message>
+        <source>金组密码带上银组的一切，以及所有道具和金币</source>
+        <comment>TipGold</comment>
+        <translation>A Gold password carries everything a Silver one does, and every item and the coins</translation>
+    </message>
+    <message>
+        <source>银组密码带上铜组的一切，以及角色的基本状态</source>
+        <comment>TipSilver</comment>
+        <translation>A Silver password carries everything a Bronze one does, and the characters&apos; base statistics</translation>
+    </message>
+    <message>
+        <source>铜组密码带上等级、精灵、可提供精神力的道具和小事件</source>
+        <comment>TipBronze</comment>
+        <translation>A Bronze password carries the levels, Djinn, Psynergy items and side quests</translation>
+    </message>
+    <message>
+        <source>选择密码框显示的页</source>
+        <comment>TipPages</comment>
+        <translation>Choose the page the password box shows</translation>
+    </message>
+    <message>
+        <source>%1的%2</source>
+        <comment>StatEditName</comment>
+        <translation>%1&apos;s %2</translation>
+    </message>
+    <message>
+        <source>%1的道具</source>
+        <comment>InventoryListName</comment>
+        <translation>%1&apos;s items</translation>
+    </message>
+    <message>
+        <source>编辑%1的道具...</source>
+        <comment>EditItemsName</comment>
+        <translation>Edit %1&apos;s items...</translation>
+    </message>
+    <message>
+        <source>蓝色 ◆：可提供精神力的道具，铜组和银组也能更换</source>
+        <comment>ItemClassSpecial</comment>
+        <translation>Blue ◆: a Psynergy item, which Bronze and Silver can change too</translation>
+    </message>
+    <message>
+        <source>绿色：可以设定数量的道具（仅限金组）</source>
+        <comment>ItemClassStackable</comment>
+        <translation>Green: an item whose quantity can be set (Gold only)</translation>
+    </message>
+    <message>
         <source>没有可打印的密码：数据无效。</source>
         <comment>CannotPrintInvalid</comment>
         <translation>There is no password to print: the data is invalid.</translation>
@@ -1059,6 +1109,11 @@ Some things are not known yet: if you find out which events the few small side-q
         <source>PDF文件</source>
         <comment>SaveDialogSheetFilter</comment>
         <translation>PDF files</translation>
+    </message>
+    <message>
+        <source>红色 ★：剧情必需的道具（仅限金组），请务必持有</source>
+        <comment>ItemClassStory</comment>
+        <translation>Red ★: an item the story needs (Gold only); be sure to keep it</translation>
     </message>
 </context>
 </TS>

@@ -1041,6 +1041,56 @@
         <translation>修复后的密码：</translation>
     </message>
     <message>
+        <source>按各页上的设置重新生成密码</source>
+        <comment>TipRefresh</comment>
+        <translation>按各页上的设置重新生成密码</translation>
+    </message>
+    <message>
+        <source>金组密码带上银组的一切，以及所有道具和金币</source>
+        <comment>TipGold</comment>
+        <translation>金组密码带上银组的一切，以及所有道具和金币</translation>
+    </message>
+    <message>
+        <source>银组密码带上铜组的一切，以及角色的基本状态</source>
+        <comment>TipSilver</comment>
+        <translation>银组密码带上铜组的一切，以及角色的基本状态</translation>
+    </message>
+    <message>
+        <source>铜组密码带上等级、精灵、可提供精神力的道具和小事件</source>
+        <comment>TipBronze</comment>
+        <translation>铜组密码带上等级、精灵、可提供精神力的道具和小事件</translation>
+    </message>
+    <message>
+        <source>选择密码框显示的页</source>
+        <comment>TipPages</comment>
+        <translation>选择密码框显示的页</translation>
+    </message>
+    <message>
+        <source>%1的%2</source>
+        <comment>StatEditName</comment>
+        <translation>%1的%2</translation>
+    </message>
+    <message>
+        <source>%1的道具</source>
+        <comment>InventoryListName</comment>
+        <translation>%1的道具</translation>
+    </message>
+    <message>
+        <source>编辑%1的道具...</source>
+        <comment>EditItemsName</comment>
+        <translation>编辑%1的道具...</translation>
+    </message>
+    <message>
+        <source>蓝色 ◆：可提供精神力的道具，铜组和银组也能更换</source>
+        <comment>ItemClassSpecial</comment>
+        <translation>蓝色 ◆：可提供精神力的道具，铜组和银组也能更换</translation>
+    </message>
+    <message>
+        <source>绿色：可以设定数量的道具（仅限金组）</source>
+        <comment>ItemClassStackable</comment>
+        <translation>绿色：可以设定数量的道具（仅限金组）</translation>
+    </message>
+    <message>
         <source>没有可打印的密码：数据无效。</source>
         <comment>CannotPrintInvalid</comment>
         <translation>没有可打印的密码：数据无效。</translation>
@@ -1059,6 +1109,11 @@
         <source>PDF文件</source>
         <comment>SaveDialogSheetFilter</comment>
         <translation>PDF文件</translation>
+    </message>
+    <message>
+        <source>红色 ★：剧情必需的道具（仅限金组），请务必持有</source>
+        <comment>ItemClassStory</comment>
+        <translation>红色 ★：剧情必需的道具（仅限金组），请务必持有</translation>
     </message>
 </context>
 </TS>

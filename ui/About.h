@@ -27,10 +27,15 @@ class TdlgAbout : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  // A language change sets the captions again.
+  // A language change sets the captions again; a palette change colours
+  // the link anew.
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  // The link in the palette's link colour, or a shade of it that reads on
+  // the box's background.
+  void ColourTheLink();
   // Every caption from the texts table, at construction and on every
   // language change; the layout then fits the box to them.
   void SetCaptions();
@@ -38,6 +43,7 @@ class TdlgAbout : public QDialog {
   void Label1Click();
 
   Platform& platform_;
+  QWidget* content_;  // the controls, in a scroll area filling the box
 };
 
 }  // namespace velmara

@@ -11,10 +11,6 @@
 
 namespace velmara {
 
-QString ApplicationTitle() {
-  return T(Text::ApplicationName) + QString::fromUtf8(kProjectByLine);
-}
-
 QIcon ProgramIcon() {
   QIcon icon;
   const QDir sizes(QStringLiteral(":/icons"));
@@ -26,15 +22,13 @@ QIcon ProgramIcon() {
 Application::Application(int& argc, char** argv, Platform& platform)
     : QApplication(argc, argv), platform_(platform) {
   // The plain program name becomes the window class, and the desktop file
-  // name ties the windows to the installed desktop entry and its icon. The
-  // title with the by-line is the display name: the desktop shows it after
-  // each window's own caption on the task bar, and boxes without a title of
-  // their own carry it.
+  // name ties the windows to the installed desktop entry and its icon. No
+  // display name: Qt would add it to every window's title, and the main
+  // window's and the about box's titles name the program already.
   setApplicationName(QString::fromLatin1(kProgramName));
-  // The settings (the language chosen) live under the organisation and the
-  // program name.
+  // The settings (the language chosen, the last folders) live under the
+  // organisation and the program name.
   setOrganizationName(QString::fromUtf8(kVendorName));
-  setApplicationDisplayName(ApplicationTitle());
   setApplicationVersion(QStringLiteral(VELMARA_VERSION));
   setDesktopFileName(QString::fromLatin1(kApplicationId));
   setWindowIcon(ProgramIcon());

@@ -11,9 +11,6 @@ namespace velmara {
 
 class Platform;
 
-// "Velmara Password Generator" and the project's by-line.
-QString ApplicationTitle();
-
 // The program's icon in every size it is drawn in; the window icon.
 QIcon ProgramIcon();
 

@@ -20,6 +20,7 @@
 #include "ui/InventoryRows.h"
 #include "ui/LayoutSizes.h"
 #include "ui/Platform.h"
+#include "ui/ScreenFit.h"
 #include "ui/Tr.h"
 
 namespace velmara {
@@ -42,7 +43,11 @@ QListWidget* MakeList(QWidget* parent, const char* name) {
 
 TdlgInventory::TdlgInventory(Platform& platform, const std::vector<ItemName>& itemNames,
                              QWidget* parent)
-    : QDialog(parent), platform_(platform), itemNames_(itemNames), editor_(itemNames) {
+    : QDialog(parent),
+      platform_(platform),
+      itemNames_(itemNames),
+      editor_(itemNames),
+      content_(ScrollingContent(this)) {
   setObjectName(QStringLiteral("dlgInventory"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
@@ -70,6 +75,8 @@ void TdlgInventory::SetCaptions() {
   for (const auto& [button, caption] : buttons) button->setText(T(caption));
   Label1->setText(T(Text::InventoryCharacterLabel));
   Label3->setText(T(Text::InventoryItemsLabel));
+  lbItems->setAccessibleName(PlainCaption(Label3->text()));
+  NameCharacterList();
   // A character's name is the game's, in every language.
   if (CharacterName.isEmpty()) lblCharname->setText(T(Text::InventoryNoName));
 }
@@ -79,6 +86,13 @@ void TdlgInventory::changeEvent(QEvent* event) {
   if (event->type() != QEvent::LanguageChange) return;
   SetCaptions();
   FitColumns();
+  if (isVisible()) FitDialogToScreen(this, content_);
+}
+
+void TdlgInventory::NameCharacterList() {
+  lbCharacter->setAccessibleName(CharacterName.isEmpty()
+                                     ? PlainCaption(Label1->text())
+                                     : T(Text::InventoryListName, {CharacterName.toStdString()}));
 }
 
 void TdlgInventory::CreateControls() {
@@ -120,17 +134,8 @@ void TdlgInventory::CreateControls() {
 }
 
 void TdlgInventory::LayOutControls() {
-  // Wide enough for the longest slot text, a quantity included, in bold.
-  QFont bold = lbCharacter->font();
-  bold.setBold(true);
-  const QFontMetrics metrics(bold);
-  int textWidth = 0;
-  for (const ItemName& item : itemNames_)
-    textWidth = std::max(textWidth, metrics.horizontalAdvance(QString::fromStdString(
-                                        SlotTextWithQuantity(item.name, kMaxQuantity))));
-  itemTextWidth_ =
-      std::max(kInventoryListWidth, textWidth + 4 + 2 * lbCharacter->frameWidth() +
-                                        style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+  // Wide enough for the longest slot text, a quantity or a mark included.
+  itemTextWidth_ = InventoryListWidth(lbCharacter, itemNames_, kInventoryListWidth, true);
 
   auto* characterCaption = new QHBoxLayout;
   characterCaption->setSpacing(8);
@@ -162,7 +167,7 @@ void TdlgInventory::LayOutControls() {
     list->setFixedHeight(InventoryListHeight(list, kSlotsPerCharacter));
   FitColumns();
 
-  auto* grid = new QGridLayout(this);
+  auto* grid = new QGridLayout(content_);
   grid->setContentsMargins(kFormMargin, kFormMargin, kFormMargin, kFormMargin);
   grid->setHorizontalSpacing(30);
   grid->setVerticalSpacing(7);
@@ -175,8 +180,7 @@ void TdlgInventory::LayOutControls() {
   grid->addWidget(btnOK, 2, 2);
   grid->addLayout(moveRow2, 3, 0);
   grid->addWidget(btnCancel, 3, 2);
-  // A fixed border: the dialog takes the size its contents need.
-  grid->setSizeConstraint(QLayout::SetFixedSize);
+  // A fixed border: the dialog takes the size its contents need (showEvent).
 }
 
 void TdlgInventory::FitColumns() {
@@ -210,7 +214,11 @@ void TdlgInventory::ConnectHandlers() {
 void TdlgInventory::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // Un-minimising the window is not a new opening.
-  if (!event->spontaneous()) FormShow();
+  if (event->spontaneous()) return;
+  FormShow();
+  // As large as its controls ask with the character's name in, or as its
+  // screen has room for.
+  FitDialogToScreen(this, content_);
 }
 
 void TdlgInventory::keyPressEvent(QKeyEvent* event) {
@@ -251,6 +259,7 @@ void TdlgInventory::FormShow() {
   commandSelecting_ = false;
 
   lblCharname->setText(CharacterName);
+  NameCharacterList();
   btnQuantity->setEnabled(GoldType);
 
   if (InventoryList == nullptr) {

@@ -70,6 +70,8 @@ class TdlgInventory : public QDialog {
   // The two lists line up with the buttons under them: as wide as the
   // widest of them, and of the longest item's text.
   void FitColumns();
+  // The character's list is named after the character, for a screen reader.
+  void NameCharacterList();
 
   void FormShow();
   bool FormKeyDown(int key);
@@ -107,6 +109,7 @@ class TdlgInventory : public QDialog {
   bool commandSelecting_ = false;
   int itemTextWidth_ = 0;  // a list wide enough for every item's slot text
   QHBoxLayout* moveRows_[2] = {};
+  QWidget* content_;  // the controls, in a scroll area filling the box
 };
 
 }  // namespace velmara

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
@@ -11,7 +10,6 @@
 #include <memory>
 
 #include "core/Texts.h"
-#include "ui/Application.h"
 
 namespace velmara {
 
@@ -136,8 +134,6 @@ bool ShowLanguage(const QString& code) {
     shown.qt = qt.release();
   }
   shown.code = code;
-  if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-    application->setApplicationDisplayName(ApplicationTitle());
   return true;
 }
 

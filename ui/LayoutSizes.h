@@ -4,6 +4,9 @@
 
 namespace velmara {
 
+// The main window's client area, below the menu bar.
+constexpr int kClientWidth = 617;
+constexpr int kClientHeight = 428;
 // The space between a form's edge and its controls.
 constexpr int kFormMargin = 16;
 // An inventory list: the four on the Items tab and the editor's two.

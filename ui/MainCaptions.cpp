@@ -27,7 +27,9 @@
 
 #include "ui/CheckList.h"
 #include "ui/Language.h"
+#include "ui/LayoutSizes.h"
 #include "ui/MainTables.h"
+#include "ui/ScreenFit.h"
 #include "ui/SourceList.h"
 #include "ui/Tr.h"
 #include "ui/main.h"
@@ -84,6 +86,7 @@ void ForgetLaidOutSizes(QWidget* window) {
 
 void TfmMain::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) return ApplyColours();
   if (event->type() != QEvent::LanguageChange) return;
   SetCaptions();
   // The status, the page and source lists and the character captions come
@@ -203,9 +206,12 @@ void TfmMain::SetCaptions() {
   }
 
   // The side quests' rows: a new text is no user's check.
-  const QSignalBlocker blocker(clbSidequest);
-  for (int i = 0; i < clbSidequest->count(); ++i)
-    clbSidequest->item(i)->setText(T(Text::SideQuestEntry, {std::to_string(i + 1)}));
+  {
+    const QSignalBlocker blocker(clbSidequest);
+    for (int i = 0; i < clbSidequest->count(); ++i)
+      clbSidequest->item(i)->setText(T(Text::SideQuestEntry, {std::to_string(i + 1)}));
+  }
+  SetAccessibleCaptions();
 }
 
 void TfmMain::FitToCaptions() {
@@ -231,16 +237,18 @@ void TfmMain::FitToCaptions() {
 // than the design's client area, and tall enough that every word-wrapped
 // label (the notes, the status line) has all its lines at the width the
 // window has: the layout's size hint takes a wrapped label at a width of its
-// own choosing, which may be wider than the one it gets.
+// own choosing, which may be wider than the one it gets. On a screen too
+// small for that the window takes the room there is and the client area
+// scrolls.
 void TfmMain::FixWindowSize() {
   ForgetLaidOutSizes(this);
-  setMinimumSize(0, 0);
-  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  layout()->activate();
-  QSize size = sizeHint();
+  client_->setMinimumSize(kClientWidth, kClientHeight);
+  client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  client_->layout()->activate();
+  QSize client = client_->sizeHint().expandedTo(client_->minimumSize());
 
-  const QMargins around = centralWidget()->layout()->contentsMargins();
-  const int pagesWidth = size.width() - around.left() - around.right();
+  const QMargins around = client_->layout()->contentsMargins();
+  const int pagesWidth = client.width() - around.left() - around.right();
   // The status line shows either text in turn; the room is kept for the
   // longer, so the window keeps its size when the status changes.
   int pagesHeight = 0;
@@ -250,11 +258,16 @@ void TfmMain::FixWindowSize() {
     pagesHeight = std::max(pagesHeight, PageControl1->heightForWidth(pagesWidth));
   }
   lblStatus->setText(status);
-  const int clientHeight = around.top() + pagesHeight + around.bottom();
-  int menuHeight = menuBar()->heightForWidth(size.width());
+  if (pagesHeight > 0)
+    client.setHeight(std::max(client.height(), around.top() + pagesHeight + around.bottom()));
+  // Fixed, so that a window smaller than it scrolls rather than squeezes it.
+  client_->setFixedSize(client);
+
+  int menuHeight = menuBar()->heightForWidth(client.width());
   if (menuHeight < 0) menuHeight = menuBar()->sizeHint().height();
-  if (pagesHeight > 0) size.setHeight(std::max(size.height(), menuHeight + clientHeight));
-  setFixedSize(size);
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  setFixedSize(FittedSize(this, client, QSize(0, menuHeight)));
 }
 
 }  // namespace velmara

@@ -1,10 +1,19 @@
 // Loading and saving through the File and Password menus: battery saves,
 // password data files, password text from the clipboard or the check
 // dialog, raw tile dumps and the clipboard copy, and the box of a failed
-// load. The file work itself (bounded reads, writes that never leave a
-// half-written file) lives in the sources library; what a load does with
-// the bytes is the workflow's.
+// load; a file named on the command line or dropped on the window. Every
+// file dialog starts in the folder of the last file of its kind. The file work itself (bounded
+// reads, writes that never leave a half-written file) lives in the sources library; what a load
+// does with the bytes is the workflow's.
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QTabWidget>
+#include <QTimer>
+#include <QUrl>
+
+#include "core/workflow/FileKinds.h"
 
 #include "sources/DataFile.h"
 #include "sources/LoadRead.h"
@@ -12,6 +21,7 @@
 #include "sources/TileDump.h"
 #include "ui/PasswordCheck.h"
 #include "ui/Platform.h"
+#include "ui/RecentFolders.h"
 #include "ui/Tr.h"
 #include "ui/main.h"
 
@@ -22,24 +32,42 @@ namespace {
 // A file dialog: the table's title, and its filter name before the
 // patterns, which stay the program's own.
 FileDialogRequest Dialog(Text title, Text filter, const char* patterns, const char* suffix,
-                         bool save) {
-  return {T(title), T(filter) + QString::fromLatin1(patterns), QString::fromLatin1(suffix), save};
+                         bool save, FileFolder folder) {
+  return {T(title), T(filter) + QString::fromLatin1(patterns), QString::fromLatin1(suffix), save,
+          LastFolder(folder)};
 }
 
 FileDialogRequest OpenSaveDialog() {
-  return Dialog(Text::OpenDialogSAVTitle, Text::OpenDialogSAVFilter, "(*.sav)", "sav", false);
+  return Dialog(Text::OpenDialogSAVTitle, Text::OpenDialogSAVFilter, "(*.sav)", "sav", false,
+                FileFolder::BatterySaves);
 }
 FileDialogRequest OpenDataDialog() {
-  return Dialog(Text::OpenDialogDATTitle, Text::OpenDialogDATFilter, "(*.dat)", "dat", false);
+  return Dialog(Text::OpenDialogDATTitle, Text::OpenDialogDATFilter, "(*.dat)", "dat", false,
+                FileFolder::DataFiles);
 }
 FileDialogRequest SaveDataDialog() {
-  return Dialog(Text::SaveDialogDataTitle, Text::SaveDialogDataFilter, " (*.dat)", "dat", true);
+  return Dialog(Text::SaveDialogDataTitle, Text::SaveDialogDataFilter, " (*.dat)", "dat", true,
+                FileFolder::DataFiles);
 }
 // Both cases: Qt matches patterns case-sensitively here, and the dump is
 // written with the lower-case suffix.
 FileDialogRequest SaveTilesDialog() {
   return Dialog(Text::SaveDialogRawTilesTitle, Text::SaveDialogRawTilesFilter, "(*.DMP *.dmp)",
-                "dmp", true);
+                "dmp", true, FileFolder::TileDumps);
+}
+
+// The folder kept for a file of `kind`; none for password text, which no
+// dialog opens.
+std::optional<FileFolder> FolderOf(FileKind kind) {
+  switch (kind) {
+    case FileKind::BatterySave:
+      return FileFolder::BatterySaves;
+    case FileKind::DataFile:
+      return FileFolder::DataFiles;
+    case FileKind::PasswordText:
+      break;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -47,13 +75,58 @@ FileDialogRequest SaveTilesDialog() {
 void TfmMain::mFileLoadSavegameClick() {
   const QString path = platform_.getOpenFileName(this, OpenSaveDialog());
   if (path.isEmpty()) return;
+  RememberFolderOf(FileFolder::BatterySaves, path);
   ShowLoadOutcome(workflow_.LoadSaveFile(ReadForLoad(path, kSaveFileHead)));
 }
 
 void TfmMain::mFileLoadDatafileClick() {
   const QString path = platform_.getOpenFileName(this, OpenDataDialog());
   if (path.isEmpty()) return;
+  RememberFolderOf(FileFolder::DataFiles, path);
   ShowLoadOutcome(workflow_.LoadDataFile(ReadForLoad(path, kDataFileHead)));
+}
+
+void TfmMain::OpenFile(const QString& path) {
+  const FileKind kind = FileKindOf(QFileInfo(path).fileName().toStdString());
+  const FileRead file = ReadForLoad(path, FileHeadOf(kind));
+  if (const std::optional<FileFolder> folder = FolderOf(kind); folder && file.Read())
+    RememberFolderOf(*folder, path);
+  ShowLoadOutcome(workflow_.LoadFile(file));
+}
+
+std::optional<QString> TfmMain::TakeDroppedFile(QDropEvent* event) {
+  const QMimeData* data = event->mimeData();
+  if (data == nullptr || !data->hasUrls()) return std::nullopt;
+  for (const QUrl& url : data->urls()) {
+    if (!url.isLocalFile()) continue;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return url.toLocalFile();
+  }
+  return std::nullopt;
+}
+
+bool TfmMain::TakeDrop(QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
+  const std::optional<QString> path = TakeDroppedFile(static_cast<QDropEvent*>(event));
+  if (!path) return false;
+  // Opened once the drop is over: a box about the file must not hold the
+  // program the file came from until it is answered.
+  if (type == QEvent::Drop) QTimer::singleShot(0, this, [this, file = *path] { OpenFile(file); });
+  return true;
+}
+
+void TfmMain::dragEnterEvent(QDragEnterEvent* event) {
+  if (!TakeDrop(event)) QMainWindow::dragEnterEvent(event);
+}
+
+void TfmMain::dragMoveEvent(QDragMoveEvent* event) {
+  if (!TakeDrop(event)) QMainWindow::dragMoveEvent(event);
+}
+
+void TfmMain::dropEvent(QDropEvent* event) {
+  if (!TakeDrop(event)) QMainWindow::dropEvent(event);
 }
 
 void TfmMain::mFileLoadClipboardClick() {
@@ -76,11 +149,12 @@ void TfmMain::mPasswordCheckClick() {
 }
 
 void TfmMain::CheckPassword(const QString& text) {
-  dlgPasswordCheck->StartText = text;
-  if (dlgPasswordCheck->exec() != QDialog::Accepted) return;
+  TdlgPasswordCheck& check = CheckDialog();
+  check.StartText = text;
+  if (check.exec() != QDialog::Accepted) return;
   // Loaded as pasted password text is, but without the clipboard, which
   // keeps whatever the user has on it.
-  ShowLoadOutcome(workflow_.ImportPasswordText(dlgPasswordCheck->ChosenPassword.toStdString()));
+  ShowLoadOutcome(workflow_.ImportPasswordText(check.ChosenPassword.toStdString()));
 }
 
 void TfmMain::ShowLoadOutcome(const LoadOutcome& outcome) {
@@ -134,6 +208,7 @@ void TfmMain::mFileSavePwdDataClick() {
   if (refusal) return ShowNotice(*refusal);
   const QString path = platform_.getSaveFileName(this, SaveDataDialog());
   if (path.isEmpty()) return;
+  RememberFolderOf(FileFolder::DataFiles, path);
   // A FIFO nobody reads would hold the window; such a save fails instead.
   if (!SaveDataFile(path, workflow_.Data(), nullptr, WriteWait::NeverWait))
     ShowNotice(PartyWorkflow::SaveFailure());
@@ -146,6 +221,7 @@ void TfmMain::mFileSaveTilesClick() {
   if (question && !platform_.confirm(this, QString::fromStdString(*question))) return;
   const QString path = platform_.getSaveFileName(this, SaveTilesDialog());
   if (path.isEmpty()) return;
+  RememberFolderOf(FileFolder::TileDumps, path);
   std::uint8_t tiles[kMaxTiles];
   const std::array<std::uint8_t, kMaxTiles> dump = workflow_.TileDump();
   std::copy(dump.begin(), dump.end(), tiles);

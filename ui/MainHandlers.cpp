@@ -81,14 +81,15 @@ void TfmMain::btnInventoryEdit(QObject* Sender) {
   if (c < 0) return;
   QListWidget* list = this->*Tables::kCharacterControls[c].itemsList;
   const PartyWorkflow::InventoryHandOver handOver = workflow_.InventoryToEdit(c);
-  dlgInventory->InventoryList = list;
-  dlgInventory->CharacterName = QString::fromStdString(handOver.characterName);
-  dlgInventory->StartIndex =
+  TdlgInventory& editor = InventoryEditor();
+  editor.InventoryList = list;
+  editor.CharacterName = QString::fromStdString(handOver.characterName);
+  editor.StartIndex =
       list->currentItem() && list->currentItem()->isSelected() ? list->currentRow() : -1;
-  dlgInventory->GoldType = handOver.gold;
+  editor.GoldType = handOver.gold;
   // On OK the editor has written its slots into the list; they are the
   // character's list from then on.
-  if (dlgInventory->exec() != QDialog::Accepted) return;
+  if (editor.exec() != QDialog::Accepted) return;
   std::vector<InventoryRow> rows;
   for (int row = 0; row < list->count(); ++row)
     rows.push_back({list->item(row)->text().toStdString(), RowItemWord(list->item(row))});
@@ -112,7 +113,7 @@ void TfmMain::mFileExitClick() {
 }
 
 void TfmMain::mAboutClick() {
-  dlgAbout->exec();
+  AboutBox().exec();
 }
 
 }  // namespace velmara

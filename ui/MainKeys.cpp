@@ -1,13 +1,18 @@
 // Which keys reach the controls of the main window. The menu shortcuts work
-// whatever control has the focus (a focused edit would otherwise take Ctrl+C
-// for its own selection and the clipboard would keep a stale password), and
-// an Alt key that no visible control or menu answers types nothing into an
-// edit (Alt+R would turn an HP of 200 into "200r", stored as 1).
+// whatever control has the focus, but for Ctrl+C in an edit with text
+// selected, which copies the selection (with nothing selected it copies the
+// password); an Alt key that no visible control or menu answers types
+// nothing into an edit (Alt+R would turn an HP of 200 into "200r", stored
+// as 1). The same filter takes a file dragged over any control (MainFiles.cpp).
 #include <QAction>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
 
+#include "ui/Platform.h"
 #include "ui/main.h"
 
 namespace velmara {
@@ -22,14 +27,31 @@ bool TypedWithAlt(const QKeyEvent* key) {
          !key->text().isEmpty() && key->text().front().isPrint();
 }
 
+// The text selected in an edit of this window; empty when none is.
+QString SelectedText(const QObject* control) {
+  if (const auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->selectedText();
+  if (const auto* memo = qobject_cast<const QPlainTextEdit*>(control))
+    return memo->textCursor().selection().toPlainText();
+  return {};
+}
+
 }  // namespace
 
 void TfmMain::GuardKeys() {
-  // Every control of this window that can take the focus. The dialogs,
-  // created after this, are windows of their own with keys of their own.
+  // Every control of this window that can take the focus, and every one that
+  // takes drops. The dialogs, made later, are windows with keys of their own.
   for (QWidget* control : findChildren<QWidget*>())
-    if (control->window() == this && control->focusPolicy() != Qt::NoFocus)
+    if (control->window() == this &&
+        (control->focusPolicy() != Qt::NoFocus || control->acceptDrops()))
       control->installEventFilter(this);
+}
+
+bool TfmMain::CopySelection(QObject* watched, const QKeyEvent* key) {
+  if (!key->matches(QKeySequence::Copy)) return false;
+  const QString selected = SelectedText(watched);
+  if (selected.isEmpty()) return false;
+  platform_.setClipboardText(selected);
+  return true;
 }
 
 bool TfmMain::IsMenuShortcut(const QKeyEvent* key) const {
@@ -43,15 +65,24 @@ bool TfmMain::IsMenuShortcut(const QKeyEvent* key) const {
 
 bool TfmMain::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::ShortcutOverride) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Copy) && !SelectedText(watched).isEmpty()) {
+      // The key goes to the control, and the key press copies the selection.
+      event->accept();
+      return true;
+    }
     // Left unaccepted and kept from the control, so the shortcut runs.
-    if (IsMenuShortcut(static_cast<QKeyEvent*>(event))) {
+    if (IsMenuShortcut(key)) {
       event->ignore();
       return true;
     }
   } else if (event->type() == QEvent::KeyPress) {
     // A key press reaches a control only when no shortcut took the key.
-    if (qobject_cast<QLineEdit*>(watched) && TypedWithAlt(static_cast<QKeyEvent*>(event)))
-      return true;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (CopySelection(watched, key)) return true;
+    if (qobject_cast<QLineEdit*>(watched) && TypedWithAlt(key)) return true;
+  } else if (TakeDrop(event)) {
+    return true;
   }
   return QMainWindow::eventFilter(watched, event);
 }

@@ -8,6 +8,7 @@
 #include "print/SheetPainter.h"
 #include "sources/FileAccess.h"
 #include "ui/Platform.h"
+#include "ui/RecentFolders.h"
 #include "ui/Tr.h"
 #include "ui/main.h"
 
@@ -34,11 +35,12 @@ void TfmMain::mPasswordSavePdfClick() {
   const std::optional<Notice> refusal = workflow_.PrepareSheet();
   Draw();
   if (refusal) return ShowNotice(*refusal);
-  const QString path =
-      platform_.getSaveFileName(this, {T(Text::SaveDialogSheetTitle),
-                                       T(Text::SaveDialogSheetFilter) + QStringLiteral(" (*.pdf)"),
-                                       QStringLiteral("pdf"), true});
+  const QString path = platform_.getSaveFileName(
+      this,
+      {T(Text::SaveDialogSheetTitle), T(Text::SaveDialogSheetFilter) + QStringLiteral(" (*.pdf)"),
+       QStringLiteral("pdf"), true, LastFolder(FileFolder::Sheets)});
   if (path.isEmpty()) return;
+  RememberFolderOf(FileFolder::Sheets, path);
   // A FIFO nobody reads would hold the window; such a save fails instead.
   if (!WriteWholeFile(path, PasswordSheetPdf(SheetOf(workflow_)), nullptr, WriteWait::NeverWait))
     ShowNotice(PartyWorkflow::SaveFailure());

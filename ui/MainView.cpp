@@ -3,7 +3,6 @@
 // caret, a selection and a scroll position alone; signals are blocked while
 // a control is set, so that no drawing reaches the handlers as a user's edit.
 #include <QAction>
-#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -154,38 +153,18 @@ void TfmMain::DrawSourceList(const PartyView& view) {
   MarkSourceList(view.sourceMarked);
 }
 
-// Red and bold while what was loaded is no usable password; the list's own
-// font and black text otherwise.
-void TfmMain::MarkSourceList(bool marked) {
-  if (sourceListMarked_ == static_cast<int>(marked)) return;
-  sourceListMarked_ = marked;
-  QFont font = lbSaveSlots->font();
-  QPalette palette = lbSaveSlots->palette();
-  if (marked) {
-    font.setBold(true);
-    // Red in every state: the page control is disabled while the marker shows.
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-      palette.setColor(group, QPalette::Text, Qt::red);
-  } else {
-    font.setBold(false);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    palette.setColor(QPalette::Active, QPalette::Text, Qt::black);
-    palette.setColor(QPalette::Inactive, QPalette::Text, Qt::black);
-    palette.setColor(QPalette::Disabled, QPalette::Text,
-                     QApplication::palette(lbSaveSlots).color(QPalette::Disabled, QPalette::Text));
-  }
-  lbSaveSlots->setFont(font);
-  lbSaveSlots->setPalette(palette);
-}
-
 void TfmMain::DrawCaptions(const PartyView& view) {
   for (int c = 0; c < kCharacterCount; ++c) {
     const QString caption = Caption(view.captions[c]);
+    bool changed = false;
     for (QGroupBox* box : {this->*Tables::kCharacterControls[c].statsGroup,
                            this->*Tables::kCharacterControls[c].itemsGroup})
-      if (box->title() != caption) box->setTitle(caption);
+      if (box->title() != caption) {
+        box->setTitle(caption);
+        changed = true;
+      }
+    // The controls that belong to the character carry its name too.
+    if (changed) NameCharacterControls(c, FromUtf8(view.captions[c]));
   }
 }
 

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStringList>
+#include <QStyle>
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
@@ -23,7 +24,9 @@
 #include "ui/ItemRoles.h"
 #include "ui/LayoutSizes.h"
 #include "ui/PasswordEntry.h"
+#include "ui/ScreenFit.h"
 #include "ui/Tr.h"
+#include "ui/WrappedLabel.h"
 
 namespace velmara {
 
@@ -37,9 +40,9 @@ constexpr int kListWidth = 380;
 constexpr int kEntryColumnWidth = 330;  // the entry's notes wrap less
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text = QString()) {
-  auto* label = new QLabel(text, parent);
+  auto* label = new WrappedLabel(parent);
+  label->setText(text);
   label->setObjectName(QLatin1String(name));
-  label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setTextFormat(Qt::PlainText);
   return label;
@@ -51,11 +54,12 @@ QString Words(const std::string& words) {
 
 }  // namespace
 
-TdlgPasswordCheck::TdlgPasswordCheck(Platform& platform, QWidget* parent) : QDialog(parent) {
+TdlgPasswordCheck::TdlgPasswordCheck(Platform& platform, QWidget* parent)
+    : QDialog(parent), content_(ScrollingContent(this)) {
   setObjectName(QStringLiteral("dlgPasswordCheck"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
-  ePassword = new TPasswordEntry(platform, this);
+  ePassword = new TPasswordEntry(platform, content_);
   CreateControls();
   SetCaptions();
   LayOutControls();
@@ -69,6 +73,8 @@ void TdlgPasswordCheck::SetCaptions() {
   btnCancel->setText(T(Text::btnCheckCancel));
   lblPassword->setText(T(Text::lblPassword));
   lblCandidates->setText(T(Text::lblCandidates));
+  ePassword->setAccessibleName(PlainCaption(lblPassword->text()));
+  lbCandidates->setAccessibleName(PlainCaption(lblCandidates->text()));
 }
 
 void TdlgPasswordCheck::changeEvent(QEvent* event) {
@@ -78,31 +84,33 @@ void TdlgPasswordCheck::changeEvent(QEvent* event) {
   // Before its first opening the box has no check to word.
   if (!lblLength->text().isEmpty()) ShowCheck();
   WordCandidates();
+  FitColumns();
+  if (isVisible()) FitDialogToScreen(this, content_);
 }
 
 void TdlgPasswordCheck::CreateControls() {
   ePassword->setObjectName(QStringLiteral("ePassword"));
-  btnSearch = MakeDialogButton(this, "btnSearch", QString(), kButtonWidth);
-  lbCandidates = new QListWidget(this);
+  btnSearch = MakeDialogButton(content_, "btnSearch", QString(), kButtonWidth);
+  lbCandidates = new QListWidget(content_);
   lbCandidates->setObjectName(QStringLiteral("lbCandidates"));
   lbCandidates->setSelectionMode(QAbstractItemView::SingleSelection);
   lbCandidates->setWordWrap(true);
-  btnUse = MakeDialogButton(this, "btnUse", QString(), kButtonWidth);
-  btnCancel = MakeDialogButton(this, "btnCancel", QString(), kButtonWidth);
+  btnUse = MakeDialogButton(content_, "btnUse", QString(), kButtonWidth);
+  btnCancel = MakeDialogButton(content_, "btnCancel", QString(), kButtonWidth);
 
   QWidget* order[] = {ePassword, btnSearch, lbCandidates, btnUse, btnCancel};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
-  lblPassword = MakeLabel(this, "lblPassword");
+  lblPassword = MakeLabel(content_, "lblPassword");
   lblPassword->setTextFormat(Qt::AutoText);
   lblPassword->setBuddy(ePassword);
-  lblLength = MakeLabel(this, "lblLength");
-  lblRows = MakeLabel(this, "lblRows");
-  lblInvalid = MakeLabel(this, "lblInvalid");
-  lblCandidates = MakeLabel(this, "lblCandidates");
+  lblLength = MakeLabel(content_, "lblLength");
+  lblRows = MakeLabel(content_, "lblRows");
+  lblInvalid = MakeLabel(content_, "lblInvalid");
+  lblCandidates = MakeLabel(content_, "lblCandidates");
   lblCandidates->setTextFormat(Qt::AutoText);
   lblCandidates->setBuddy(lbCandidates);
-  lblResult = MakeLabel(this, "lblResult");
+  lblResult = MakeLabel(content_, "lblResult");
 
   for (QPushButton* button : {btnSearch, btnUse, btnCancel}) button->installEventFilter(this);
 }
@@ -111,15 +119,20 @@ void TdlgPasswordCheck::LayOutControls() {
   // Two pages with their headings.
   const QFontMetrics metrics(PasswordFont());
   ePassword->setFixedHeight(kEntryLines * metrics.lineSpacing() + TextEditChrome(ePassword));
-  lbCandidates->setMinimumWidth(kListWidth);
   lbCandidates->setFixedHeight(ePassword->height());
 
+  // Apart by the style's spacing between two buttons: the grid's own
+  // spacing is no single figure, so the row would not inherit one.
   auto* buttons = new QHBoxLayout;
+  int buttonSpacing =
+      style()->layoutSpacing(QSizePolicy::PushButton, QSizePolicy::PushButton, Qt::Horizontal);
+  if (buttonSpacing < 0) buttonSpacing = style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
+  buttons->setSpacing(buttonSpacing);
   buttons->addStretch(1);
   buttons->addWidget(btnUse);
   buttons->addWidget(btnCancel);
 
-  auto* grid = new QGridLayout(this);
+  auto* grid = new QGridLayout(content_);
   grid->setContentsMargins(kFormMargin, kFormMargin, kFormMargin, kFormMargin);
   grid->setHorizontalSpacing(24);
   grid->setVerticalSpacing(7);
@@ -131,15 +144,24 @@ void TdlgPasswordCheck::LayOutControls() {
   grid->addWidget(lblRows, 3, 0);
   grid->addWidget(lblInvalid, 4, 0);
   grid->addWidget(lblResult, 2, 1, 3, 1);
-  grid->setColumnMinimumWidth(0, kEntryColumnWidth);
   grid->setRowStretch(5, 1);
   grid->addWidget(btnSearch, 6, 0, Qt::AlignLeft);
   grid->addLayout(buttons, 6, 1);
-  // The labels wrap inside the width of the entry and of the list.
   for (QLabel* label : {lblLength, lblRows, lblInvalid})
     label->setMinimumHeight(2 * label->fontMetrics().lineSpacing());
   lblResult->setMinimumHeight(6 * lblResult->fontMetrics().lineSpacing());
-  grid->setSizeConstraint(QLayout::SetFixedSize);
+  FitColumns();
+  // A fixed border, at the size the controls need (showEvent).
+}
+
+void TdlgPasswordCheck::FitColumns() {
+  // The labels wrap inside the width of the entry and of the list: a wrapped
+  // label would otherwise ask for a width of its own text's choosing, and
+  // the box would grow with every longer check or search result.
+  const int entryColumn = std::max(kEntryColumnWidth, ePassword->minimumWidth());
+  for (QLabel* label : {lblLength, lblRows, lblInvalid}) label->setFixedWidth(entryColumn);
+  lbCandidates->setFixedWidth(kListWidth);
+  lblResult->setFixedWidth(kListWidth);
 }
 
 void TdlgPasswordCheck::ConnectHandlers() {
@@ -158,7 +180,11 @@ void TdlgPasswordCheck::ConnectHandlers() {
 void TdlgPasswordCheck::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // Un-minimising the window is not a new opening.
-  if (!event->spontaneous()) FormShow();
+  if (event->spontaneous()) return;
+  FormShow();
+  // As large as its controls ask with the text kept in, or as its screen
+  // has room for.
+  FitDialogToScreen(this, content_);
 }
 
 bool TdlgPasswordCheck::eventFilter(QObject* watched, QEvent* event) {
@@ -170,9 +196,16 @@ bool TdlgPasswordCheck::eventFilter(QObject* watched, QEvent* event) {
 
 void TdlgPasswordCheck::FormShow() {
   ChosenPassword.clear();
-  ePassword->Clear();
-  if (!StartText.isEmpty()) ePassword->InsertText(StartText);
+  // What Esc or Cancel left stays, with its check and the passwords found
+  // for it; the text of a failed load, or a box whose password was used,
+  // starts afresh.
+  if (!opened_ || used_ || !StartText.isEmpty()) {
+    ePassword->Clear();
+    if (!StartText.isEmpty()) ePassword->InsertText(StartText);
+  }
   StartText.clear();
+  opened_ = true;
+  used_ = false;
   ePassword->setFocus();
 }
 
@@ -180,6 +213,9 @@ void TdlgPasswordCheck::FormShow() {
 
 void TdlgPasswordCheck::ePasswordChange() {
   ShowCheck();
+  // A long list of failing rows or odd characters makes the box taller; it
+  // does not shrink back while it is open, and a search leaves it as it is.
+  if (isVisible()) FitDialogToScreen(this, content_, /*growOnly=*/true);
   // The candidates were found for the text as it was.
   ClearCandidates();
   btnSearch->setEnabled(ePassword->Check().characters > 0);
@@ -240,6 +276,7 @@ void TdlgPasswordCheck::btnUseClick() {
   const QList<QListWidgetItem*> chosen = lbCandidates->selectedItems();
   if (chosen.isEmpty()) return;
   ChosenPassword = chosen.front()->data(kPasswordRole).toString();
+  used_ = true;
   accept();
 }
 

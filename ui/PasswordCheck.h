@@ -3,7 +3,10 @@
 // which rows check and which characters lie outside the alphabet, lets the
 // repair search list the passwords the text was most likely meant to be, and
 // chooses one to use. The main window loads the chosen password as pasted
-// password text; Cancel, Esc and the close box change nothing.
+// password text; Cancel, Esc and the close box change nothing, and what was
+// typed is there again at the next opening (within the run). The box keeps
+// its size while the user types and searches; on a screen too small for it,
+// its controls scroll.
 #pragma once
 
 #include <QDialog>
@@ -30,7 +33,8 @@ class TdlgPasswordCheck : public QDialog {
 
   // The candidate that Use chose; empty at every opening until then.
   QString ChosenPassword;
-  // Typed in at the next opening (the text of a failed load), then forgotten.
+  // Typed in at the next opening in place of what was there (the text of a
+  // failed load), then forgotten.
   QString StartText;
 
   // Controls.
@@ -56,6 +60,9 @@ class TdlgPasswordCheck : public QDialog {
  private:
   void CreateControls();
   void LayOutControls();
+  // The two columns as wide as the entry and the list, whatever the labels
+  // under them say.
+  void FitColumns();
   void ConnectHandlers();
   // Every caption from the texts table, at construction and on every
   // language change.
@@ -75,9 +82,13 @@ class TdlgPasswordCheck : public QDialog {
   // The words of the last search and of each candidate it found.
   void WordCandidates();
 
+  QWidget* content_;  // the controls, in a scroll area filling the box
+
   // What the last search found for the text as it stands; none once the
   // text changes.
   std::optional<RepairResult> searched_;
+  bool opened_ = false;  // opened before in this run
+  bool used_ = false;    // closed by Use: the next opening starts empty
 };
 
 }  // namespace velmara

@@ -16,6 +16,7 @@
 #include "codec/PasswordFormat.h"
 #include "core/RepairWording.h"
 #include "sources/PasswordText.h"
+#include "ui/Colours.h"
 #include "ui/Fonts.h"
 #include "ui/Platform.h"
 
@@ -27,9 +28,13 @@ constexpr int kPageChars = static_cast<int>(kPageLength);
 constexpr std::size_t kUndoSteps = 200;
 constexpr int kMarginPadding = 6;
 
-// Row tints behind the text, and the marks' own colours in the margin.
-const QColor kChecksTint(222, 245, 222);
-const QColor kFailsTint(255, 214, 214);
+// Row tints behind the text, as shares of a hue mixed into the entry's
+// background ((222, 245, 222) and (255, 214, 214) on white), and the marks'
+// own colours in the margin; each in a shade that reads in the palette shown.
+const QColor kChecksHue(0, 178, 0);
+constexpr double kChecksShare = 0.13;
+const QColor kFailsHue(255, 0, 0);
+constexpr double kFailsShare = 0.16;
 const QColor kChecksColour(0, 128, 0);
 const QColor kFailsColour(204, 0, 0);
 // A character outside the alphabet: white on red, with a wavy underline that
@@ -286,7 +291,7 @@ void TPasswordEntry::UpdateMarks() {
     if (mark == RowMark::Incomplete) continue;
     QTextEdit::ExtraSelection tint;
     tint.cursor = QTextCursor(document()->findBlockByNumber(static_cast<int>(line)));
-    tint.format.setBackground(mark == RowMark::Checks ? kChecksTint : kFailsTint);
+    tint.format.setBackground(RowTint(mark));
     tint.format.setProperty(QTextFormat::FullWidthSelection, true);
     marks << tint;
   }
@@ -332,6 +337,34 @@ void TPasswordEntry::FitMargin() {
 void TPasswordEntry::changeEvent(QEvent* event) {
   QPlainTextEdit::changeEvent(event);
   if (event->type() == QEvent::LanguageChange) FitMargin();
+  if (event->type() == QEvent::PaletteChange) UpdateMarks();
+}
+
+QColor TPasswordEntry::RowTint(RowMark mark) const {
+  const QPalette& colours = palette();
+  const bool checks = mark == RowMark::Checks;
+  return TintOf(colours.color(QPalette::Base), checks ? kChecksHue : kFailsHue,
+                checks ? kChecksShare : kFailsShare, colours.color(QPalette::Text));
+}
+
+QColor TPasswordEntry::MarkColour(RowMark mark) const {
+  const QColor background = palette().color(QPalette::Window);
+  switch (mark) {
+    case RowMark::Checks:
+      return ReadableOn(kChecksColour, background);
+    case RowMark::Fails:
+      return ReadableOn(kFailsColour, background);
+    case RowMark::Incomplete:
+      break;
+  }
+  // The placeholder colour may be translucent: as it shows on the margin.
+  QColor placeholder = palette().color(QPalette::PlaceholderText);
+  const float alpha = placeholder.alphaF();
+  const auto over = [alpha](float front, float back) { return front * alpha + back * (1 - alpha); };
+  placeholder = QColor::fromRgbF(over(placeholder.redF(), background.redF()),
+                                 over(placeholder.greenF(), background.greenF()),
+                                 over(placeholder.blueF(), background.blueF()));
+  return ReadableOn(placeholder, background);
 }
 
 void TPasswordEntry::resizeEvent(QResizeEvent* event) {
@@ -357,10 +390,7 @@ void TPasswordEntry::PaintMargin(QPaintEvent* event) {
       Qt::Alignment alignment = Qt::AlignLeft;
       if (entry.kind == EntryLine::Row) {
         alignment = Qt::AlignRight;
-        const RowMark mark = MarkOfRow(static_cast<int>(entry.row));
-        if (mark == RowMark::Checks) colour = kChecksColour;
-        if (mark == RowMark::Fails) colour = kFailsColour;
-        if (mark == RowMark::Incomplete) colour = palette().color(QPalette::PlaceholderText);
+        colour = MarkColour(MarkOfRow(static_cast<int>(entry.row)));
       }
       painter.setPen(colour);
       painter.drawText(QRect(kMarginPadding, top, textWidth, height), alignment | Qt::AlignVCenter,

@@ -39,6 +39,11 @@ class TPasswordEntry : public QPlainTextEdit {
   const TypedPasswordCheck& Check() const { return check_; }
 
   RowMark MarkOfRow(int row) const;
+  // The tint behind a row of `mark` (Checks or Fails), and the colour of its
+  // mark in the margin: the design's hues in shades that read on the
+  // palette's background, with the text readable on the tint.
+  QColor RowTint(RowMark mark) const;
+  QColor MarkColour(RowMark mark) const;
   // What the margin shows beside line `line`: "第2页" beside a page's heading
   // line, the row's number within its page and its mark beside a row.
   QString MarginText(int line) const;
@@ -56,7 +61,8 @@ class TPasswordEntry : public QPlainTextEdit {
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  // The page headings of the margin are in the language shown.
+  // The page headings of the margin are in the language shown; the tints
+  // and marks follow the palette.
   void changeEvent(QEvent* event) override;
 
  private:

@@ -23,14 +23,14 @@ namespace velmara {
 namespace {
 
 // Boxes without a title of their own (plain messages, unhandled errors)
-// carry the application's title, as the desktop's default boxes do.
+// carry the program's name in the language shown.
 QString DefaultBoxTitle() {
-  return QApplication::applicationDisplayName();
+  return T(Text::WindowCaption);
 }
 
 QString RunFileDialog(QWidget* parent, const FileDialogRequest& request,
                       QFileDialog::AcceptMode mode) {
-  QFileDialog dialog(parent, request.title, QString(), request.filter);
+  QFileDialog dialog(parent, request.title, request.folder, request.filter);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                      : QFileDialog::AnyFile);

@@ -23,6 +23,7 @@ struct FileDialogRequest {
   QString filter;                 // Qt filter syntax, e.g. "Velmara记忆文件(*.sav)"
   QString defaultSuffix;          // without the dot
   bool confirmOverwrite = false;  // save dialogs only
+  QString folder;                 // where the dialog starts; empty: the working folder
 };
 
 class Platform {

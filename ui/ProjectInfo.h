@@ -8,8 +8,6 @@ namespace velmara {
 
 // Who makes the program: the organisation its settings are kept under.
 inline constexpr char kVendorName[] = VELMARA_VENDOR;
-// Follows a window or application title.
-inline constexpr char kProjectByLine[] = " - " VELMARA_VENDOR;
 // The project's own page; the about box shows it and opens it.
 inline constexpr char kProjectPage[] = VELMARA_PROJECT_PAGE;
 // The program's file name, also its window class.

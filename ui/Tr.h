@@ -18,4 +18,9 @@ inline QString T(Text id, std::initializer_list<std::string_view> args) {
   return QString::fromStdString(Tr(id, args));
 }
 
+// A caption as a name for a screen reader, which says a mnemonic and a
+// label's colon on its own: "地精灵(&V):" is "地精灵", "&Venus Djinn:" is
+// "Venus Djinn", "页数 #:" is "页数 #".
+QString PlainCaption(const QString& caption);
+
 }  // namespace velmara

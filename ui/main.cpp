@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QStyle>
 #include <QTabWidget>
@@ -35,6 +36,7 @@
 #include "ui/PasswordCheck.h"
 #include "ui/SourceList.h"
 #include "ui/Tr.h"
+#include "ui/WrappedLabel.h"
 
 namespace velmara {
 
@@ -42,11 +44,9 @@ using Tables = MainControlTables;
 
 namespace {
 
-// The window's design: a 617 x 428 client area with the page control 16
-// pixels in from the sides and 24 below the menu. Larger desktop fonts grow
-// the window rather than clip a caption.
-constexpr int kClientWidth = 617;
-constexpr int kClientHeight = 428;
+// The window's design: the client area of LayoutSizes.h with the page
+// control 16 pixels in from the sides and 24 below the menu. Larger desktop
+// fonts grow the window rather than clip a caption.
 constexpr int kPageControlLeft = kFormMargin;
 constexpr int kPageControlTop = 24;
 constexpr int kPageControlBottom = 19;
@@ -60,10 +60,8 @@ T* Named(T* widget, const char* name) {
   return widget;
 }
 
-QLabel* WrappedLabel(QWidget* parent) {
-  auto* label = new QLabel(parent);
-  label->setWordWrap(true);
-  return label;
+QLabel* MakeWrappedLabel(QWidget* parent) {
+  return new WrappedLabel(parent);
 }
 
 QFrame* HorizontalBevel(QWidget* parent) {
@@ -82,15 +80,20 @@ TfmMain::TfmMain(Platform& platform, QWidget* parent) : QMainWindow(parent), pla
 
   CreateMenus();
 
-  auto* client = new QWidget(this);
-  client->setObjectName(QStringLiteral("client"));
-  client->setMinimumSize(kClientWidth, kClientHeight);
-  auto* clientLayout = new QVBoxLayout(client);
+  // The client area scrolls only on a screen too small for it (FixWindowSize).
+  clientScroller_ = Named(new QScrollArea(this), "clientScroller");
+  clientScroller_->setFrameShape(QFrame::NoFrame);
+  clientScroller_->setFocusPolicy(Qt::NoFocus);
+  clientScroller_->setWidgetResizable(true);
+  client_ = Named(new QWidget, "client");
+  client_->setMinimumSize(kClientWidth, kClientHeight);
+  auto* clientLayout = new QVBoxLayout(client_);
   clientLayout->setContentsMargins(kPageControlLeft, kPageControlTop, kPageControlLeft,
                                    kPageControlBottom);
-  PageControl1 = Named(new QTabWidget(client), "PageControl1");
+  PageControl1 = Named(new QTabWidget(client_), "PageControl1");
   clientLayout->addWidget(PageControl1);
-  setCentralWidget(client);
+  clientScroller_->setWidget(client_);
+  setCentralWidget(clientScroller_);
 
   CreateMainTab();
   CreateDjinnTab();
@@ -101,13 +104,11 @@ TfmMain::TfmMain(Platform& platform, QWidget* parent) : QMainWindow(parent), pla
   ConnectHandlers();
   ConnectEdits();
   GuardKeys();
+  // A file dropped anywhere on the window is opened (MainFiles.cpp).
+  setAcceptDrops(true);
 
-  dlgInventory = new TdlgInventory(platform_, SharedItemNames(), this);
-  dlgInventory->setObjectName(QStringLiteral("dlgInventory"));
-  dlgAbout = new TdlgAbout(platform_, this);
-  dlgAbout->setObjectName(QStringLiteral("dlgAbout"));
-  dlgPasswordCheck = new TdlgPasswordCheck(platform_, this);
   SetCaptions();
+  ApplyColours();
   Draw();
   // A single, non-resizable border: the size the captions need, never less
   // than the design's client area.
@@ -115,6 +116,27 @@ TfmMain::TfmMain(Platform& platform, QWidget* parent) : QMainWindow(parent), pla
 }
 
 TfmMain::~TfmMain() = default;
+
+TdlgInventory& TfmMain::InventoryEditor() {
+  if (dlgInventory == nullptr) {
+    dlgInventory = new TdlgInventory(platform_, SharedItemNames(), this);
+    dlgInventory->setObjectName(QStringLiteral("dlgInventory"));
+  }
+  return *dlgInventory;
+}
+
+TdlgAbout& TfmMain::AboutBox() {
+  if (dlgAbout == nullptr) {
+    dlgAbout = new TdlgAbout(platform_, this);
+    dlgAbout->setObjectName(QStringLiteral("dlgAbout"));
+  }
+  return *dlgAbout;
+}
+
+TdlgPasswordCheck& TfmMain::CheckDialog() {
+  if (dlgPasswordCheck == nullptr) dlgPasswordCheck = new TdlgPasswordCheck(platform_, this);
+  return *dlgPasswordCheck;
+}
 
 void TfmMain::CreateMenus() {
   QMenuBar* bar = menuBar();
@@ -190,12 +212,9 @@ void TfmMain::CreateMainTab() {
 
   Bevel1 = Named(HorizontalBevel(tsMain), "Bevel1");
 
-  // The status comes with the workflow's view.
-  lblStatus = Named(WrappedLabel(tsMain), "lblStatus");
+  // The status comes with the workflow's view, in maroon (ApplyColours).
+  lblStatus = Named(MakeWrappedLabel(tsMain), "lblStatus");
   {
-    QPalette maroon = lblStatus->palette();
-    maroon.setColor(QPalette::WindowText, QColor(128, 0, 0));
-    lblStatus->setPalette(maroon);
     lblStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Room for three lines at least; FitToCaptions makes room for the longer
     // of the two status texts.
@@ -286,7 +305,7 @@ void TfmMain::CreateDjinnTab() {
   grid->setRowMinimumHeight(3, 8);
   lblDjinnNoteHeading = Named(new QLabel(gbDjinn), "lblDjinnNoteHeading");
   grid->addWidget(lblDjinnNoteHeading, 4, 0);
-  lblDjinnNote = Named(WrappedLabel(gbDjinn), "lblDjinnNote");
+  lblDjinnNote = Named(MakeWrappedLabel(gbDjinn), "lblDjinnNote");
   grid->addWidget(lblDjinnNote, 5, 0, 1, kElementCount);
   grid->setRowStretch(6, 1);
 
@@ -351,14 +370,12 @@ void TfmMain::CreateCharactersTab() {
     grid->setRowStretch(gridRow, 1);
   }
 
-  auto* note = Named(WrappedLabel(tsCharacters), "lblStatsNote");
+  auto* note = Named(MakeWrappedLabel(tsCharacters), "lblStatsNote");
   lblStatsNote = note;
+  // Bold, in navy (ApplyColours).
   QFont bold = note->font();
   bold.setBold(true);
   note->setFont(bold);
-  QPalette navy = note->palette();
-  navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
-  note->setPalette(navy);
   layout->addSpacing(4);
   layout->addWidget(note);
   layout->addStretch();
@@ -386,7 +403,9 @@ void TfmMain::CreateItemsTab() {
     this->*controls.itemsList = list;
     SetUpInventoryList(list);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setFixedSize(kInventoryListWidth, InventoryListHeight(list, kInventoryRows));
+    // Every item's name whole, in the desktop's font.
+    list->setFixedSize(InventoryListWidth(list, SharedItemNames(), kInventoryListWidth, false),
+                       InventoryListHeight(list, kInventoryRows));
 
     auto* button = new QPushButton(box);
     button->setObjectName(QStringLiteral("btn%1Item").arg(name));
@@ -401,7 +420,9 @@ void TfmMain::CreateItemsTab() {
   }
   row->addStretch();
 
-  // The colour legend: a coloured bold asterisk before each line.
+  // The legend: before each line the mark of the rows it explains, in their
+  // colour (ApplyColours); the middle line is about every row and has a
+  // star in the text colour.
   auto* legend = new QFrame(tsItems);
   legend->setObjectName(QStringLiteral("pnlLegend"));
   legend->setFrameShape(QFrame::StyledPanel);
@@ -410,42 +431,39 @@ void TfmMain::CreateItemsTab() {
   grid->setContentsMargins(8, 4, 8, 4);
   grid->setVerticalSpacing(2);
   grid->setColumnStretch(1, 1);
-  // Each star takes the colour of the rows it explains, from the lists' own
-  // rule; the middle line is about every row and keeps the text colour.
   struct LegendLine {
-    ItemColourClass rows;
+    QString mark;
+    const char* markName;
     QLabel*& text;
     const char* name;
     bool bold;
   };
   const LegendLine lines[] = {
-      {ItemColourClass::Special, lblLegendSpecial, "lblLegendSpecial", true},
-      {ItemColourClass::Other, lblLegendOrder, "lblLegendOrder", false},
-      {ItemColourClass::Story, lblLegendStory, "lblLegendStory", false},
+      {MarkOf(ItemColourClass::Special), "lblLegendMarkSpecial", lblLegendSpecial,
+       "lblLegendSpecial", true},
+      {QStringLiteral("*"), "lblLegendMarkOrder", lblLegendOrder, "lblLegendOrder", false},
+      {MarkOf(ItemColourClass::Story), "lblLegendMarkStory", lblLegendStory, "lblLegendStory",
+       false},
   };
   int gridRow = 0;
   for (const LegendLine& line : lines) {
-    auto* star = new QLabel(QStringLiteral("*"), legend);
-    QFont starFont = star->font();
-    starFont.setBold(true);
-    starFont.setPixelSize(16);
-    star->setFont(starFont);
-    if (const QColor rows = ColourOf(line.rows); rows.isValid()) {
-      QPalette colour = star->palette();
-      colour.setColor(QPalette::WindowText, rows);
-      star->setPalette(colour);
-    }
-    auto* text = Named(WrappedLabel(legend), line.name);
+    auto* mark = Named(new QLabel(line.mark, legend), line.markName);
+    QFont markFont = mark->font();
+    markFont.setBold(true);
+    mark->setFont(markFont);
+    auto* text = Named(MakeWrappedLabel(legend), line.name);
     line.text = text;
     if (line.bold) {
       QFont bold = text->font();
       bold.setBold(true);
       text->setFont(bold);
     }
-    grid->addWidget(star, gridRow, 0, Qt::AlignTop);
+    grid->addWidget(mark, gridRow, 0, Qt::AlignTop);
     grid->addWidget(text, gridRow, 1);
     ++gridRow;
   }
+  legendMarks_[0] = qobject_cast<QLabel*>(grid->itemAtPosition(0, 0)->widget());
+  legendMarks_[1] = qobject_cast<QLabel*>(grid->itemAtPosition(2, 0)->widget());
   layout->addWidget(legend);
   layout->addStretch();
 }
@@ -462,8 +480,8 @@ void TfmMain::CreateMiscTab() {
   clbSidequest = Named(CheckList(QStringList(kSideQuestCount, QString()), tsMisc), "clbSidequest");
   lblSideQuests = Named(new QLabel(tsMisc), "lblSideQuests");
   lblSideQuests->setBuddy(clbSidequest);
-  lblSideQuestNote = Named(WrappedLabel(tsMisc), "lblSideQuestNote");
-  lblSideQuestUncertain = Named(WrappedLabel(tsMisc), "lblSideQuestUncertain");
+  lblSideQuestNote = Named(MakeWrappedLabel(tsMisc), "lblSideQuestNote");
+  lblSideQuestUncertain = Named(MakeWrappedLabel(tsMisc), "lblSideQuestUncertain");
 
   auto* layout = new QVBoxLayout(tsMisc);
   layout->setContentsMargins(kFormMargin, kFormMargin, kFormMargin, kFormMargin);

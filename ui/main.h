@@ -6,15 +6,21 @@
 // MainCaptions.cpp (every caption, the Language menu and the sizes that
 // follow from the captions), MainKeys.cpp (which keys reach the controls), MainView.cpp (drawing
 // the view), MainHandlers.cpp (edits, the password and the source list), MainFiles.cpp (loads,
-// saves, the clipboard and a failed load's box) and MainPrint.cpp (the password sheet).
+// saves, the clipboard, dropped files and a failed load's box) and MainPrint.cpp (the password
+// sheet); MainColours.cpp keeps its coloured texts readable in every palette and
+// MainAccess.cpp names its controls for screen readers and gives tooltips.
 #pragma once
 
 #include <QMainWindow>
+#include <optional>
 
 #include "core/workflow/PartyWorkflow.h"
 
 class QAction;
 class QActionGroup;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QFrame;
 class QGroupBox;
 class QKeyEvent;
@@ -25,6 +31,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QTabWidget;
 class QWidget;
 
@@ -47,11 +54,28 @@ class TfmMain : public QMainWindow {
   // The party the window shows, for tests and for the screenshots.
   const PartyWorkflow& Workflow() const { return workflow_; }
 
+  // Loads the file at `path` as the File menu would, by its name
+  // (core/workflow/FileKinds.h): a battery save, a password data file or
+  // password text, with the same boxes when it fails. The command line's
+  // FILE and a file dropped on the window come here.
+  void OpenFile(const QString& path);
+
+  // The dialogs, made the first time they are wanted: a start-up that
+  // shows none of them does not pay for them.
+  TdlgInventory& InventoryEditor();
+  TdlgAbout& AboutBox();
+  TdlgPasswordCheck& CheckDialog();
+
  protected:
   void showEvent(QShowEvent* event) override;
-  // A language change sets every caption again and draws the view in it.
+  // A language change sets every caption again and draws the view in it; a
+  // change of palette makes the coloured texts readable on it again.
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // A local file dragged onto the window is taken; dropped, it is opened.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   friend struct MainControlTables;
@@ -77,9 +101,23 @@ class TfmMain : public QMainWindow {
   void FixWindowSize();
   void MarkShownLanguage();
 
+  // --- Colours (MainColours.cpp): every coloured text in a shade that reads
+  // on its background in the palette shown, again after each palette change.
+  void ApplyColours();
+
+  // --- Names and tooltips (MainAccess.cpp), set with the captions: every
+  // list, the memo and the page list named; the buttons and edits that
+  // belong to a character named after it (DrawCaptions, as the names may
+  // change with the party).
+  void SetAccessibleCaptions();
+  void NameCharacterControls(int character, const QString& name);
+
   // --- Keys (MainKeys.cpp).
   void GuardKeys();
   bool IsMenuShortcut(const QKeyEvent* key) const;
+  // Ctrl+C in an edit with text selected: the selection goes to the
+  // clipboard, not the password. True when the key was taken.
+  bool CopySelection(QObject* watched, const QKeyEvent* key);
 
   // --- Drawing the view (MainView.cpp): sets only what changed, with the
   // controls' signals blocked, so that no drawing counts as a user's edit.
@@ -130,6 +168,12 @@ class TfmMain : public QMainWindow {
   // for it and shows a failed load's box, acting on the button chosen.
   void ShowLoadOutcome(const LoadOutcome& outcome);
   void ShowNotice(const Notice& notice);
+  // A drag or drop event's local file, when it carries one; it is taken.
+  std::optional<QString> TakeDroppedFile(QDropEvent* event);
+  // Takes a drag that carries a local file, over the window or any of its
+  // controls (an edit would take the file's name as text), and opens the
+  // file once it is dropped. True when the event was taken.
+  bool TakeDrop(QEvent* event);
 
   Platform& platform_;
   PartyWorkflow workflow_;
@@ -167,6 +211,11 @@ class TfmMain : public QMainWindow {
   QMenu* mLanguage;
   QActionGroup* languageEntries_;
   QAction* mAbout;
+
+  // --- The client area, in a scroll area that scrolls only where the
+  // screen is too small for the window's design.
+  QScrollArea* clientScroller_;
+  QWidget* client_;
 
   // --- Page control and tab sheets.
   QTabWidget* PageControl1;
@@ -239,6 +288,8 @@ class TfmMain : public QMainWindow {
   QLabel* lblLegendSpecial;
   QLabel* lblLegendOrder;
   QLabel* lblLegendStory;
+  // The legend's marks, in the colours of the rows they explain.
+  QLabel* legendMarks_[2];
 
   // --- Other tab.
   QLabel* lblCoins;

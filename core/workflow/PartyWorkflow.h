@@ -123,6 +123,13 @@ class PartyWorkflow {
   LoadOutcome LoadDataFile(const FileRead& file);
   // Text pasted, dropped, chosen in the check box or given on a command line.
   LoadOutcome ImportPasswordText(std::string_view text);
+  // A file the user handed over without saying what it holds (dropped, or
+  // named on a command line), read with FileHeadOf(FileKindOf(its name))
+  // bytes: loaded as its kind says (FileKinds.h), a battery save and a data
+  // file as above, anything else as password text in UTF-8 (a byte-order
+  // mark at its start dropped). Text that cannot be read changes nothing and
+  // says why, as a data file that cannot be read does.
+  LoadOutcome LoadFile(const FileRead& file);
   // A built-in party (0 low, 1 medium, 2 highest); the face has asked first.
   LoadOutcome LoadDefault(DefaultPartyIndex which);
   // A click on an entry of the source list: for a battery save, that block

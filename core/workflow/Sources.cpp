@@ -7,6 +7,7 @@
 #include "core/PasswordLayout.h"
 #include "core/SaveImage.h"
 #include "core/Texts.h"
+#include "core/workflow/FileKinds.h"
 #include "core/workflow/PartyWorkflow.h"
 
 namespace velmara {
@@ -49,8 +50,7 @@ void PartyWorkflow::RefreshDataSource(bool rebuild) {
       const SourceEntry& entry = state_.sourceEntries[state_.selectedSource];
       // The list only holds blocks of the image it was built from.
       if (!entry.label)
-        ReadSaveBlock(state_.saveImage, static_cast<std::size_t>(entry.block.offset),
-                      state_.data);
+        ReadSaveBlock(state_.saveImage, static_cast<std::size_t>(entry.block.offset), state_.data);
     }
     // A record without a name (every party saved after a password or a
     // default was loaded) is captioned with the usual names.
@@ -192,6 +192,29 @@ LoadOutcome PartyWorkflow::LoadDataFile(const FileRead& file) {
   outcome.showPasswordSheet = true;
   ShowValidity();
   return outcome;
+}
+
+LoadOutcome PartyWorkflow::LoadFile(const FileRead& file) {
+  switch (FileKindOf(file.name)) {
+    case FileKind::BatterySave:
+      return LoadSaveFile(file);
+    case FileKind::DataFile:
+      return LoadDataFile(file);
+    case FileKind::PasswordText:
+      break;
+  }
+  if (!file.Read()) {
+    LoadOutcome outcome;
+    outcome.problem = Problem({Notice::Information, Tr(Text::InformationTitle),
+                               Tr(Text::CannotReadFile, {file.name, file.error})});
+    return outcome;
+  }
+  // Editors may begin a UTF-8 file with this encoding mark; anywhere else
+  // it is a character, which the decoder refuses.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  std::string_view text(reinterpret_cast<const char*>(file.head.data()), file.head.size());
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  return ImportPasswordText(text);
 }
 
 LoadOutcome PartyWorkflow::LoadDefault(DefaultPartyIndex which) {

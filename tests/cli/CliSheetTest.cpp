@@ -128,7 +128,9 @@ TEST_F(CliTest, OnLetterPaperTheSheetKeepsToItsMarginsAndAboveItsFootLine) {
     EXPECT_LE(box.right, paper.right - kMargin + kSlack);
     EXPECT_LE(box.bottom, paper.bottom - kMargin + kSlack);
     // Every word but the foot line's ends above it.
-    if (box.top < footTop - 0.5) EXPECT_LE(box.bottom, footTop + 0.5);
+    if (box.top < footTop - 0.5) {
+      EXPECT_LE(box.bottom, footTop + 0.5);
+    }
   }
 }
 

@@ -14,6 +14,7 @@
 #include "codec/VelmaraData.h"
 #include "core/PasswordLayout.h"
 #include "core/Texts.h"
+#include "core/workflow/FileKinds.h"
 #include "tests/common/PasswordSupport.h"
 #include "tests/common/SaveImages.h"
 
@@ -321,6 +322,81 @@ TEST(PartyWorkflowTest, AnUnreadableDataFileChangesNothing) {
   ASSERT_TRUE(outcome.problem);
   EXPECT_EQ(outcome.problem->notice.text, "Can't load data from \"party.dat\": Is a directory.");
   EXPECT_FALSE(outcome.problem->offerGoBack);
+  EXPECT_EQ(workflow.View(), before);
+}
+
+// --- A file handed over without a menu (dropped, or named on a command
+// line) goes to the loader its name says, read as far as that loader looks.
+
+TEST(FileKindsTest, TheSuffixNamesTheKindInAnyCase) {
+  struct Case {
+    const char* name;
+    FileKind kind;
+  };
+  const Case cases[] = {
+      {"game.sav", FileKind::BatterySave}, {"/saves/GAME.SAV", FileKind::BatterySave},
+      {".sav", FileKind::BatterySave},     {"party.dat", FileKind::DataFile},
+      {"Party.Dat", FileKind::DataFile},   {"password.txt", FileKind::PasswordText},
+      {"notes", FileKind::PasswordText},   {"game.sav.bak", FileKind::PasswordText},
+      {"sav", FileKind::PasswordText},     {"party.data", FileKind::PasswordText},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FileKindOf(c.name), c.kind) << c.name;
+  EXPECT_EQ(FileHeadOf(FileKind::BatterySave), kSaveFileHead);
+  EXPECT_EQ(FileHeadOf(FileKind::DataFile), kDataFileHead);
+  EXPECT_GT(FileHeadOf(FileKind::PasswordText), 64u * 1024);
+}
+
+std::vector<std::uint8_t> BytesOf(std::string_view text) {
+  return {text.begin(), text.end()};
+}
+
+TEST(PartyWorkflowTest, AFileHandedOverLoadsAsItsNameSays) {
+  const TPasswordData middle = MakeDefaultParty(kDefaultMiddle);
+  const std::string record = RecordBytes(middle);
+  PartyWorkflow workflow = Shown();
+
+  EXPECT_FALSE(workflow.LoadFile(FileOf("PARTY.DAT", BytesOf(record), kDataFileHead)).problem);
+  EXPECT_EQ(workflow.DataSource(), dsDataFile);
+  EXPECT_TRUE(SameRecord(workflow.Data(), middle));
+
+  EXPECT_FALSE(
+      workflow.LoadFile(SaveFileOf(SaveImageBytes({{.index = 2, .name = "Ann"}}), "Game.Sav"))
+          .problem);
+  EXPECT_EQ(workflow.DataSource(), dsSaveFile);
+  EXPECT_EQ(workflow.View().sourceEntries, std::vector<std::string>{"Ann"});
+
+  // Text as an editor keeps it: an encoding mark, the clipboard's layout.
+  const std::string high(kDefaultPasswords[kDefaultHigh]);
+  const std::string text = "\xEF\xBB\xBF" + FormatPasswordForClipboard(high);
+  EXPECT_FALSE(workflow.LoadFile(FileOf("password.txt", BytesOf(text), text.size())).problem);
+  EXPECT_EQ(workflow.DataSource(), dsPasswordText);
+  EXPECT_EQ(workflow.PasswordText(), high);
+
+  // A record in a file not named .dat is no password text.
+  const LoadOutcome misnamed = workflow.LoadFile(FileOf("party.bin", BytesOf(record), 70000));
+  ASSERT_TRUE(misnamed.problem);
+  EXPECT_TRUE(misnamed.problem->offerCheck);
+  EXPECT_EQ(workflow.DataSource(), dsPasswordText);
+}
+
+TEST(PartyWorkflowTest, AnEncodingMarkInsideHandedOverTextIsACharacter) {
+  PartyWorkflow workflow = Shown();
+  const std::string low(kDefaultPasswords[kDefaultLow]);
+  const std::string marked = low.substr(0, 5) + "\xEF\xBB\xBF" + low.substr(5);
+  const LoadOutcome outcome = workflow.LoadFile(FileOf("p.txt", BytesOf(marked), marked.size()));
+  ASSERT_TRUE(outcome.problem);
+  EXPECT_FALSE(workflow.DataValid());
+}
+
+TEST(PartyWorkflowTest, HandedOverTextThatCannotBeReadChangesNothing) {
+  PartyWorkflow workflow = Shown();
+  const PartyView before = workflow.View();
+  const LoadOutcome outcome = workflow.LoadFile(Unreadable("notes.txt", "Permission denied"));
+  ASSERT_TRUE(outcome.problem);
+  EXPECT_EQ(outcome.problem->notice.text, "Can't load data from \"notes.txt\": Permission denied.");
+  EXPECT_EQ(outcome.problem->notice.kind, Notice::Information);
+  EXPECT_FALSE(outcome.problem->offerGoBack);
+  EXPECT_FALSE(outcome.problem->offerCheck);
   EXPECT_EQ(workflow.View(), before);
 }
 

@@ -21,9 +21,8 @@ class AboutDialogTest : public QObject {
   void showsTitleVersionAndFourParagraphs() {
     ScriptedPlatform platform;
     TdlgAbout about(platform);
-    QVERIFY(about.windowTitle().startsWith(QStringLiteral("关于Velmara密码生成器")));
-    QVERIFY(about.windowTitle().endsWith(QStringLiteral("...")));
-    QVERIFY(about.windowTitle().contains(QStringLiteral("Velmara Password Generator project")));
+    // The program named once: the by-line that followed the name is gone.
+    QCOMPARE(about.windowTitle(), QStringLiteral("关于Velmara密码生成器..."));
     QVERIFY(about.Label5->text().startsWith(QStringLiteral("Version 0.85;  March 22, 2004.")));
     QVERIFY(about.Label5->text().contains(QStringLiteral("Velmara Password Generator project")));
     QCOMPARE(about.Memo1->toPlainText().split(QStringLiteral("\n\n")).size(), 4);

@@ -48,12 +48,12 @@ class ApplicationTest : public QObject {
   void cleanup() { QVERIFY2(platform.allAnswered(), qPrintable(platform.describeLeftovers())); }
 
   // The window class is the plain program name and the desktop file name a
-  // reverse-DNS id; the title with the by-line is the display name.
+  // reverse-DNS id. There is no display name of the program's own (Qt then
+  // gives the plain name): Qt's window-system plugins add a display name to
+  // every window title, which would name the program a second time.
   void namesOnTheDesktop() {
     QCOMPARE(QApplication::applicationName(), QStringLiteral("velmara-password-generator"));
-    QCOMPARE(QApplication::applicationDisplayName(), ApplicationTitle());
-    QVERIFY(ApplicationTitle().startsWith(QStringLiteral("Velmara Password Generator - ")));
-    QVERIFY(ApplicationTitle().contains(QStringLiteral("project")));
+    QCOMPARE(QApplication::applicationDisplayName(), QApplication::applicationName());
     const QString id = QGuiApplication::desktopFileName();
     QVERIFY2(QRegularExpression(QStringLiteral("^[a-z]+(\\.[A-Za-z_]+){2,}$")).match(id).hasMatch(),
              qPrintable(id));

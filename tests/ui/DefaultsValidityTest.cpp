@@ -1,11 +1,13 @@
 // The Defaults menu with its question, the two display states of the window
 // and the import of password text that both go through.
+#include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
 
+#include "tests/ui/Contrast.h"
 #include "tests/ui/MainWindowHarness.h"
 #include "tests/ui/TestApplication.h"
 
@@ -43,7 +45,10 @@ class DefaultsValidityTest : public MainWindowTest {
     for (int i = 0; i < tabs()->count(); ++i) QVERIFY(tabs()->isTabVisible(i));
     QCOMPARE(status(), kValidStatus);
     QVERIFY(!sources()->font().bold());
-    QCOMPARE(sources()->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::black));
+    // The list's own colours, whatever the palette: none is set on it.
+    QVERIFY(!sources()->testAttribute(Qt::WA_SetPalette));
+    QCOMPARE(sources()->palette().color(QPalette::Active, QPalette::Text),
+             QApplication::palette(sources()).color(QPalette::Active, QPalette::Text));
   }
 
   void verifyInvalidState() const {
@@ -58,9 +63,14 @@ class DefaultsValidityTest : public MainWindowTest {
   void verifyMarker(const QString& text) const {
     QCOMPARE(MainWindowHarness::rows(sources()), QStringList{text});
     QVERIFY(sources()->font().bold());
-    // Red also while the page control, and with it the list, is disabled.
-    QCOMPARE(sources()->palette().color(QPalette::Disabled, QPalette::Text), QColor(Qt::red));
-    QCOMPARE(sources()->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::red));
+    // Red also while the page control, and with it the list, is disabled,
+    // in a shade that reads on the list.
+    const QPalette colours = sources()->palette();
+    for (auto group : {QPalette::Disabled, QPalette::Active}) {
+      const QColor text = colours.color(group, QPalette::Text);
+      QVERIFY2(SameHue(text, Qt::red), qPrintable(text.name()));
+      QVERIFY(WcagContrast(text, colours.color(group, QPalette::Base)) >= kAaContrast);
+    }
   }
 
  private slots:

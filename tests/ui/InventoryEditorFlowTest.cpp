@@ -28,7 +28,7 @@ int SlotHolding(const TCharacterRecord& character, std::uint16_t id) {
 class InventoryEditorFlowTest : public MainWindowTest {
   Q_OBJECT
 
-  TdlgInventory& editor() const { return *ui.find<TdlgInventory>(QStringLiteral("dlgInventory")); }
+  TdlgInventory& editor() const { return ui.window->InventoryEditor(); }
   void press(const char* button) const {
     QTest::mouseClick(editor().findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
   }

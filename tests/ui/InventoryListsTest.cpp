@@ -149,7 +149,7 @@ class InventoryListsTest : public MainWindowTest {
 
   void doubleClickOpensEditorOnThatRow() {
     EditorOpening opening;
-    ui.find<QDialog>(QStringLiteral("dlgInventory"))->installEventFilter(&opening);
+    ui.window->InventoryEditor().installEventFilter(&opening);
     MainWindowHarness::doubleClickRow(list(2), 4);
     QTRY_COMPARE(opening.openings, 1);
     QCOMPARE(opening.list, list(2));
@@ -160,7 +160,7 @@ class InventoryListsTest : public MainWindowTest {
 
   void editButtonOpensEditorWithoutSelection() {
     EditorOpening opening;
-    ui.find<QDialog>(QStringLiteral("dlgInventory"))->installEventFilter(&opening);
+    ui.window->InventoryEditor().installEventFilter(&opening);
     ui.click(QStringLiteral("rbSilver"));
     ui.click(QStringLiteral("btnGaretItem"));
     QTRY_COMPARE(opening.openings, 1);

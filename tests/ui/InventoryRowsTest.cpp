@@ -6,6 +6,7 @@
 
 #include "codec/PasswordData.h"
 #include "codec/VelmaraData.h"
+#include "tests/ui/Contrast.h"
 #include "tests/ui/TestApplication.h"
 #include "ui/InventoryRows.h"
 
@@ -40,6 +41,27 @@ struct RowPixels {
         }
     if (leftmost) *leftmost = left - rect.left();
     return count;
+  }
+  // Whether a pixel of the row is of `design`'s hue and reads on
+  // `background` as text must (WCAG AA): the fully inked pixels of bold text
+  // are the pen's own colour.
+  bool containsReadableShadeOf(const QColor& design, const QColor& background) const {
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+      for (int x = rect.left(); x <= rect.right(); ++x) {
+        const QColor pixel = image.pixelColor(x, y);
+        if (testing::SameHue(pixel, design) && pixel.toHsl().hslSaturation() > 128 &&
+            testing::WcagContrast(pixel, background) >= testing::kAaContrast)
+          return true;
+      }
+    return false;
+  }
+  // The rightmost pixel that differs from the background, from the left.
+  int rightmostInk(const QColor& background) const {
+    int right = -1;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+      for (int x = rect.left(); x <= rect.right(); ++x)
+        if (!Near(image.pixelColor(x, y), background, 8)) right = std::max(right, x - rect.left());
+    return right;
   }
   // The list may or may not be in the active window.
   bool containsRole(const QPalette& palette, QPalette::ColorRole role, int tolerance = 0) const {
@@ -94,27 +116,34 @@ class InventoryRowsTest : public QObject {
     QCOMPARE(RowItemWord(row), 0);
   }
 
+  // The class colour stays on a selected row, in a shade of its hue that
+  // reads on the row's background; the classes the legend explains carry
+  // their mark at the row's right end, so they read without the colour.
   void classColourIsDrawnOnAnyRowState_data() {
     QTest::addColumn<int>("word");
     QTest::addColumn<QColor>("colour");
+    QTest::addColumn<bool>("marked");
     QTest::addColumn<bool>("selected");
     const QColor blue(0, 0, 255), green(0, 191, 0), red(255, 0, 0);
     for (bool selected : {false, true}) {
       const char* state = selected ? " selected" : "";
-      QTest::addRow("special%s", state) << int(kOrbOfForce) << blue << selected;
-      QTest::addRow("Catch Beads%s", state) << 207 << blue << selected;
-      QTest::addRow("stackable with quantity%s", state) << 3 * 2048 + 180 << green << selected;
-      QTest::addRow("Crystal Powder%s", state) << 241 << green << selected;
-      QTest::addRow("Mars Star%s", state) << 222 << red << selected;
-      QTest::addRow("Black Orb%s", state) << 242 << red << selected;
+      QTest::addRow("special%s", state) << int(kOrbOfForce) << blue << true << selected;
+      QTest::addRow("Catch Beads%s", state) << 207 << blue << true << selected;
+      QTest::addRow("stackable with quantity%s", state)
+          << 3 * 2048 + 180 << green << false << selected;
+      QTest::addRow("Crystal Powder%s", state) << 241 << green << false << selected;
+      QTest::addRow("Mars Star%s", state) << 222 << red << true << selected;
+      QTest::addRow("Black Orb%s", state) << 242 << red << true << selected;
     }
   }
   void classColourIsDrawnOnAnyRowState() {
     QFETCH(int, word);
     QFETCH(QColor, colour);
+    QFETCH(bool, marked);
     QFETCH(bool, selected);
     QListWidget list;
     SetUpInventoryList(&list);
+    list.setFixedWidth(200);
     AddRow(&list, QStringLiteral("Long Sword"), kLongSword);
     AddRow(&list, SlotText(names_, static_cast<std::uint16_t>(word)),
            static_cast<std::uint16_t>(word));
@@ -122,9 +151,31 @@ class InventoryRowsTest : public QObject {
     list.show();
 
     const RowPixels row = Grab(&list, 1);
-    QVERIFY(row.containsRole(list.palette(), selected ? QPalette::Highlight : QPalette::Base));
-    QVERIFY2(row.contains(colour, 16), "text not drawn in the class colour");
-    QVERIFY(!row.contains(list.palette().color(QPalette::Text), 16));
+    const QPalette palette = list.palette();
+    QVERIFY(row.containsRole(palette, selected ? QPalette::Highlight : QPalette::Base));
+    const QColor background =
+        palette.color(QPalette::Active, selected ? QPalette::Highlight : QPalette::Base);
+    QVERIFY2(row.containsReadableShadeOf(colour, background),
+             "text not drawn in a readable shade of the class colour");
+    QVERIFY(!row.contains(palette.color(QPalette::Text), 16));
+    // The mark ends a few pixels from the row's end; the text far from it.
+    const int right = row.rightmostInk(background);
+    QCOMPARE(right >= row.rect.width() - 10, marked);
+  }
+
+  // A row's tooltip and its description for a screen reader name its class;
+  // an empty slot has a name of its own.
+  void rowsNameTheirClass() {
+    QListWidget list;
+    AddRow(&list, QStringLiteral("Orb of Force"), kOrbOfForce);
+    AddRow(&list, QStringLiteral("Long Sword"), kLongSword);
+    AddRow(&list, QString(), 0);
+    const QString special = list.item(0)->data(Qt::ToolTipRole).toString();
+    QVERIFY(special.contains(QStringLiteral("◆")));
+    QCOMPARE(list.item(0)->data(Qt::AccessibleDescriptionRole).toString(), special);
+    QVERIFY(list.item(1)->data(Qt::ToolTipRole).isNull());
+    QCOMPARE(list.item(2)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("（空）"));
+    QVERIFY(list.item(0)->data(Qt::AccessibleTextRole).isNull());
   }
 
   void otherItemsUseTheListsTextColours() {

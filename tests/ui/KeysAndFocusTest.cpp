@@ -4,8 +4,10 @@
 // reach an edit; Ctrl+C copies the password from every control.
 #include <QFile>
 #include <QGroupBox>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextCursor>
 
 #include "sources/PasswordText.h"
 
@@ -229,6 +231,44 @@ class KeysAndFocusTest : public MainWindowTest {
     }
     // What the record took over, shown again after the refresh.
     QCOMPARE(ui.edit(editName)->text(), typed);
+  }
+
+  // Ctrl+C with text selected in an edit copies that text, as in any edit;
+  // with nothing selected it copies the password (keysOnAFocusedEdit).
+  void ctrlCCopiesASelection_data() {
+    QTest::addColumn<QString>("editName");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("selectLeft");  // characters selected by Shift+Left
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("all of a statistic edit") << "eIsaacHP"
+                                             << "200" << 3 << "200";
+    QTest::newRow("part of the coins edit") << "eCoins"
+                                            << "4321" << 2 << "21";
+  }
+  void ctrlCCopiesASelection() {
+    QFETCH(QString, editName);
+    QFETCH(QString, typed);
+    QFETCH(int, selectLeft);
+    QFETCH(QString, copied);
+    ui.typeByKeys(editName, typed);
+    for (int i = 0; i < selectLeft; ++i) QVERIFY(PressKey(Qt::Key_Left, Qt::ShiftModifier));
+    QVERIFY(PressKey(Qt::Key_C, Qt::ControlModifier));
+    QCOMPARE(ui.platform.clipboard, copied);
+    QCOMPARE(ui.edit(editName)->text(), typed);
+  }
+
+  // In the memo a word chosen by a double click is what Ctrl+C copies.
+  void ctrlCCopiesTheMemosSelection() {
+    auto* memo = ui.find<QPlainTextEdit>(QStringLiteral("Memo1"));
+    QTest::mouseDClick(memo->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       memo->cursorRect(QTextCursor(memo->document())).center() + QPoint(4, 0));
+    const QString selected = memo->textCursor().selectedText();
+    QVERIFY(!selected.isEmpty());
+    QCOMPARE(QApplication::focusWidget(), memo);
+    QVERIFY(PressKey(Qt::Key_C, Qt::ControlModifier));
+    QCOMPARE(ui.platform.clipboard, selected);
+    QVERIFY(ui.password().startsWith(selected));
+    QVERIFY(selected.size() < ui.password().size());
   }
 };
 

@@ -5,7 +5,9 @@
 // Qt's own buttons and dialogs in the same language, and no caption clipped.
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -532,6 +534,27 @@ class LanguageTest : public MainWindowTest {
                                box.button(QMessageBox::No)->text(), lookIn->text()};
     for (const QString& text : texts) QVERIFY2(text.contains(kHan) == chinese, qPrintable(text));
     if (!chinese) QCOMPARE(texts, (QStringList{"&Yes", "&No", "Look in:"}));
+  }
+
+  // In English every menu of the menu bar and every tab answers a letter of
+  // its own: Alt+J shows the Djinn tab, while Alt+D stays the Defaults menu's.
+  void englishMenusAndTabsHaveLettersOfTheirOwn() {
+    QVERIFY(ShowLanguage(kEnglish));
+    ui.open();
+    QVERIFY(Activate(ui.window.get()));
+    auto* pages = ui.find<QTabWidget>(QStringLiteral("PageControl1"));
+    QStringList captions;
+    for (const QAction* menu : ui.window->menuBar()->actions()) captions << menu->text();
+    for (int tab = 0; tab < pages->count(); ++tab) captions << pages->tabText(tab);
+    QMap<QString, QStringList> byKey;
+    for (const QString& caption : captions)
+      byKey[QKeySequence::mnemonic(caption).toString()] << caption;
+    for (auto entry = byKey.cbegin(); entry != byKey.cend(); ++entry) {
+      QVERIFY2(!entry.key().isEmpty(), qPrintable(entry.value().join(u',')));
+      QVERIFY2(entry.value().size() == 1, qPrintable(entry.value().join(u',')));
+    }
+    QVERIFY(PressKey(Qt::Key_J, Qt::AltModifier));
+    QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("tsDjinn"));
   }
 
   // Every caption of every tab and dialog fits its control, in each

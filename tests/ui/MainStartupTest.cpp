@@ -12,6 +12,7 @@
 #include "tests/ui/MainWindowHarness.h"
 #include "tests/ui/TestApplication.h"
 #include "tests/ui/UserInput.h"
+#include "ui/About.h"
 
 using namespace velmara;
 using namespace velmara::testing;
@@ -146,7 +147,7 @@ class MainStartupTest : public MainWindowTest {
   }
 
   void aboutShowsTheAboutBoxModally() {
-    QDialog* about = ui.find<QDialog>(QStringLiteral("dlgAbout"));
+    QDialog* about = &ui.window->AboutBox();
     bool wasModal = false;
     QTimer::singleShot(0, about, [&] {
       wasModal = about->isVisible() && about->isModal();

@@ -190,7 +190,7 @@ class MendedFaultsTest : public MainWindowTest {
     }
     QVERIFY2(holder >= 0, "the lists of a Gold party show Mars Star");
     const QString owner = QString::fromLatin1(kCharacters[holder]);
-    auto* editor = ui.find<TdlgInventory>(QStringLiteral("dlgInventory"));
+    auto* editor = &ui.window->InventoryEditor();
     QTimer::singleShot(0, editor, [&] {
       QVERIFY(QTest::qWaitFor([&] { return editor->isVisible(); }));
       MainWindowHarness::clickRow(editor->lbCharacter, slot);
@@ -316,7 +316,7 @@ class MendedFaultsTest : public MainWindowTest {
   void checkButtonOpensTheCheckDialogWithTheText() {
     QString wrong = DefaultPassword(kDefaultMiddle);
     wrong[77] = u'C';
-    auto* check = ui.find<TdlgPasswordCheck>(QStringLiteral("dlgPasswordCheck"));
+    auto* check = &ui.window->CheckDialog();
     QString typedIn;
     QTimer::singleShot(0, check, [&] {
       QVERIFY(QTest::qWaitFor([&] { return check->isVisible(); }));

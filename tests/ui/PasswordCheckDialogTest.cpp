@@ -105,9 +105,7 @@ class PasswordCheckDialogTest : public MainWindowTest {
   PasswordCheckDialogTest() : MainWindowTest(/*activate=*/true) {}
 
  private:
-  TdlgPasswordCheck& dialog() const {
-    return *ui.find<TdlgPasswordCheck>(QStringLiteral("dlgPasswordCheck"));
-  }
+  TdlgPasswordCheck& dialog() const { return ui.window->CheckDialog(); }
   QMenu* passwordMenu() const { return ui.find<QMenu>(QStringLiteral("mPassword")); }
   TPasswordEntry* entry() const { return dialog().ePassword; }
   QListWidget* candidates() const { return dialog().lbCandidates; }
@@ -276,6 +274,19 @@ class PasswordCheckDialogTest : public MainWindowTest {
     QVERIFY(dialog().ChosenPassword.isEmpty());
     verifyUnchanged(before);
     QVERIFY(ui.platform.boxes.empty());
+
+    // What was typed is there at the next opening, with its check and the
+    // password found for it, and can still be used.
+    withDialog([&] {
+      QCOMPARE(QApplication::focusWidget(), entry());
+      QCOMPARE(entry()->Password(), DefaultPassword(kDefaultHigh));
+      QVERIFY(dialog().lblLength->text().endsWith(QStringLiteral("正好是金")));
+      QCOMPARE(candidates()->count(), 1);
+      QVERIFY(!dialog().lblResult->text().isEmpty());
+      QVERIFY(dialog().btnUse->isEnabled());
+      QVERIFY(PressKey(Qt::Key_U, Qt::AltModifier));
+    });
+    verifyLoaded(DefaultPassword(kDefaultHigh), ptGold, 6);
   }
 
   // Enter in the entry or on the list presses no button: nothing is used.
@@ -296,13 +307,15 @@ class PasswordCheckDialogTest : public MainWindowTest {
     verifyUnchanged(before);
   }
 
-  // Every opening starts afresh: empty entry, no candidates, Use disabled.
-  void reopeningStartsEmpty() {
+  // After a password was used, the next opening starts afresh: empty entry,
+  // no candidates, Use disabled.
+  void reopeningAfterUseStartsEmpty() {
     withDialog([&] {
-      QVERIFY(TypeKeys(QStringLiteral("abc")));
+      QVERIFY(TypeKeys(DefaultPassword(kDefaultMiddle)));
       search();
-      QVERIFY(PressKey(Qt::Key_Escape));
+      QVERIFY(PressKey(Qt::Key_U, Qt::AltModifier));
     });
+    verifyLoaded(DefaultPassword(kDefaultMiddle), ptGold, 6);
     withDialog([&] {
       QCOMPARE(QApplication::focusWidget(), entry());
       QCOMPARE(entry()->Password(), QString());

@@ -96,7 +96,7 @@ class ScenarioWindowTest : public QObject {
 
   void editInventory(const json& step) {
     const int character = step.at("character");
-    auto* editor = ui.find<TdlgInventory>(QStringLiteral("dlgInventory"));
+    auto* editor = &ui.window->InventoryEditor();
     bool ran = false;
     QTimer::singleShot(0, editor, [&] {
       ran = true;
