@@ -32,8 +32,6 @@ namespace {
 
 const QString kEnglish = QStringLiteral("en");
 const QString kChinese = QStringLiteral("zh_CN");
-constexpr int kClosingWait = 5000;
-
 const QRegularExpression kHan(QStringLiteral("\\p{Han}"));
 
 // A text the user can see or hear, and where it was found.
@@ -213,20 +211,6 @@ QStringList Clipped(QWidget* window) {
     }
   }
   return clipped;
-}
-
-// Runs `steps` once a modal dialog has opened, then makes sure it closes.
-void WhenModal(const std::function<void(QWidget*)>& steps) {
-  QTimer::singleShot(0, [steps] {
-    QWidget* dialog = nullptr;
-    if (!QTest::qWaitFor([&] { return (dialog = QApplication::activeModalWidget()) != nullptr; }))
-      QFAIL("no dialog opened");
-    steps(dialog);
-    if (!QTest::qWaitFor([&] { return !dialog->isVisible(); }, kClosingWait)) {
-      dialog->close();
-      QFAIL("the dialog was left open");
-    }
-  });
 }
 
 // The language the settings hold, or "(none)".

@@ -6,9 +6,27 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+#include <functional>
 
 namespace velmara::testing {
+
+// Runs `steps` on the modal dialog that the next action opens, once it is
+// open, and then makes sure it closes: a dialog left open fails the test.
+inline void WhenModal(const std::function<void(QWidget*)>& steps) {
+  constexpr int kClosingWait = 5000;
+  QTimer::singleShot(0, [steps] {
+    QWidget* dialog = nullptr;
+    if (!QTest::qWaitFor([&] { return (dialog = QApplication::activeModalWidget()) != nullptr; }))
+      QFAIL("no dialog opened");
+    steps(dialog);
+    if (!QTest::qWaitFor([&] { return !dialog->isVisible(); }, kClosingWait)) {
+      dialog->close();
+      QFAIL("the dialog was left open");
+    }
+  });
+}
 
 // Makes `window` the active window; false when the platform refuses.
 inline bool Activate(QWidget* window) {

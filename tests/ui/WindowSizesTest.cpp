@@ -31,22 +31,6 @@ using namespace velmara::testing;
 
 namespace {
 
-constexpr int kClosingWait = 5000;
-
-// Runs `steps` once a modal dialog has opened, then makes sure it closes.
-void WhenModal(const std::function<void(QWidget*)>& steps) {
-  QTimer::singleShot(0, [steps] {
-    QWidget* dialog = nullptr;
-    if (!QTest::qWaitFor([&] { return (dialog = QApplication::activeModalWidget()) != nullptr; }))
-      QFAIL("no dialog opened");
-    steps(dialog);
-    if (!QTest::qWaitFor([&] { return !dialog->isVisible(); }, kClosingWait)) {
-      dialog->close();
-      QFAIL("the dialog was left open");
-    }
-  });
-}
-
 // Whether a window, frame included, lies on its screen's free area.
 bool OnScreen(const QWidget* window) {
   return window->screen()->availableGeometry().contains(window->frameGeometry());

@@ -21,6 +21,7 @@ import {
   statusText,
 } from "./page-support.mjs";
 import {
+  captionsOf,
   characterOffset,
   characterSize,
   clipboardText,
@@ -36,10 +37,7 @@ import {
 // As the page shows it in a Chinese browser.
 const module = await loadModule("zh-CN");
 const texts = module.texts();
-const plain = (key) => {
-  const parts = module.mnemonic(texts[key]);
-  return parts.before + parts.marked + parts.after;
-};
+const plain = captionsOf(module);
 const usualNames = ["Isaac", "Garet", "Ivan", "Mia"];
 const marsStar = 222;
 

@@ -6,6 +6,7 @@ import fs from "node:fs";
 import { after, before, test } from "node:test";
 
 import {
+  captionsOf,
   characterOffset,
   characterSize,
   clipboardText,
@@ -35,10 +36,7 @@ import {
 // As the page shows it in a Chinese browser.
 const module = await loadModule("zh-CN");
 const texts = module.texts();
-const plain = (key) => {
-  const parts = module.mnemonic(texts[key]);
-  return parts.before + parts.marked + parts.after;
-};
+const plain = captionsOf(module);
 let browser;
 
 before(async () => {

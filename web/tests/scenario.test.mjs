@@ -11,7 +11,7 @@ import { after, before, test } from "node:test";
 
 import { launchBrowser } from "./browser.mjs";
 import { chooseMenu, idle, openPage, pageRows, pickFile, pickVanishedFile } from "./page-support.mjs";
-import { clipboardText, loadModule, tempDir, velmaraScenarioPath } from "./support.mjs";
+import { captionsOf, clipboardText, loadModule, tempDir, velmaraScenarioPath } from "./support.mjs";
 
 // As the page shows it in a Chinese browser.
 const module = await loadModule("zh-CN");
@@ -19,10 +19,7 @@ const texts = module.texts();
 const characterNames = module.characterNames();
 const statFields = module.statFields();
 const elementNames = module.elementNames();
-const plain = (key) => {
-  const parts = module.mnemonic(texts[key]);
-  return parts.before + parts.marked + parts.after;
-};
+const plain = captionsOf(module);
 
 let browser;
 before(async () => {

@@ -44,6 +44,15 @@ export async function loadModule(language = null) {
 }
 
 // The password of a built-in party (0 low, 1 medium, 2 highest).
+// The caption of `key` as the page shows it: its mnemonic mark taken out.
+export function captionsOf(module) {
+  const texts = module.texts();
+  return (key) => {
+    const parts = module.mnemonic(texts[key]);
+    return parts.before + parts.marked + parts.after;
+  };
+}
+
 export function defaultPassword(module, which) {
   const workflow = new module.Workflow();
   workflow.loadDefault(which);
