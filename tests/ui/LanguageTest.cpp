@@ -213,6 +213,15 @@ QStringList Clipped(QWidget* window) {
   return clipped;
 }
 
+// Puts a Gold password with one character mistyped into the check dialog and
+// searches: every line of the dialog then has a text to show.
+void SearchForAMistypedPassword(TdlgPasswordCheck* check) {
+  QString mistyped = DefaultPassword(kDefaultMiddle);
+  mistyped[64] = u'0';
+  check->ePassword->InsertText(mistyped);
+  QTest::mouseClick(check->btnSearch, Qt::LeftButton);
+}
+
 // The language the settings hold, or "(none)".
 QString Stored() {
   return StoredLanguage().value_or(QStringLiteral("(none)"));
@@ -279,10 +288,7 @@ class LanguageTest : public MainWindowTest {
     // The check dialog, with a mistyped Gold password checked and searched.
     WhenModal([&](QWidget* dialog) {
       auto* check = static_cast<TdlgPasswordCheck*>(dialog);
-      QString mistyped = DefaultPassword(kDefaultMiddle);
-      mistyped[64] = u'0';
-      check->ePassword->InsertText(mistyped);
-      QTest::mouseClick(check->btnSearch, Qt::LeftButton);
+      SearchForAMistypedPassword(check);
       walk(dialog);
       QTest::mouseClick(check->btnCancel, Qt::LeftButton);
     });
@@ -568,11 +574,7 @@ class LanguageTest : public MainWindowTest {
     WhenModal(check);
     ui.trigger(QStringLiteral("mAbout"));
     WhenModal([&](QWidget* dialog) {
-      auto* search = static_cast<TdlgPasswordCheck*>(dialog);
-      QString mistyped = DefaultPassword(kDefaultMiddle);
-      mistyped[64] = u'0';
-      search->ePassword->InsertText(mistyped);
-      QTest::mouseClick(search->btnSearch, Qt::LeftButton);
+      SearchForAMistypedPassword(static_cast<TdlgPasswordCheck*>(dialog));
       check(dialog);
     });
     ui.trigger(QStringLiteral("mPasswordCheck"));
