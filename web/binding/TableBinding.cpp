@@ -12,6 +12,7 @@
 #include "core/PartyRules.h"
 #include "core/PasswordLayout.h"
 #include "core/Texts.h"
+#include "core/workflow/FileKinds.h"
 #include "core/workflow/PartyWorkflow.h"
 #include "web/binding/BindingSupport.h"
 
@@ -94,6 +95,11 @@ val FileHeads() {
   return heads;
 }
 
+// How many bytes of a file handed over by name (dropped) its loader looks at.
+double FileHeadOfName(const std::string& name) {
+  return static_cast<double>(FileHeadOf(FileKindOf(name)));
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(velmara_tables) {
@@ -107,6 +113,7 @@ EMSCRIPTEN_BINDINGS(velmara_tables) {
   function("sideQuestCount", &SideQuestCount);
   function("pageRowGap", &PageRowGap);
   function("fileHeads", &FileHeads);
+  function("fileHeadOf", &FileHeadOfName);
 }
 
 }  // namespace velmara::web

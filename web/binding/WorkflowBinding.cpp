@@ -63,6 +63,8 @@ class Workflow {
   val loadDataFile(const val& file) {
     return OutcomeToJs(workflow_.LoadDataFile(FileReadOf(file)));
   }
+  // A file dropped on the page, loaded as its name tells (FileKinds.h).
+  val loadFile(const val& file) { return OutcomeToJs(workflow_.LoadFile(FileReadOf(file))); }
   val importPasswordText(const std::string& text) {
     return OutcomeToJs(workflow_.ImportPasswordText(text));
   }
@@ -149,6 +151,7 @@ EMSCRIPTEN_BINDINGS(velmara_workflow) {
       .function("choosePage", &Workflow::choosePage)
       .function("loadSaveFile", &Workflow::loadSaveFile)
       .function("loadDataFile", &Workflow::loadDataFile)
+      .function("loadFile", &Workflow::loadFile)
       .function("importPasswordText", &Workflow::importPasswordText)
       .function("loadDefault", &Workflow::loadDefault)
       .function("chooseSource", &Workflow::chooseSource)

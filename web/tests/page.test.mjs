@@ -329,21 +329,34 @@ test("the data file and the tile dump download byte for byte", async (t) => {
   assert.deepEqual(tiles, velmaraPw(["tiles", "--type", "silver", "-o", "-", file]).stdout);
 });
 
-test("dropping a data file on the page loads it", async (t) => {
+// Drops a file of `bytes` named `name` on the page, as a file manager does.
+async function dropFile(page, name, bytes) {
+  const transfer = await page.evaluateHandle(
+    ([fileName, content]) => {
+      const data = new DataTransfer();
+      data.items.add(new File([new Uint8Array(content)], fileName));
+      return data;
+    },
+    [name, [...bytes]],
+  );
+  await page.dispatchEvent("main", "drop", { dataTransfer: transfer });
+}
+
+test("a file dropped on the page loads by its name: a data file, or password text", async (t) => {
   const { page } = await openPage(t);
   const record = randomRecord(21);
   const dir = tempDir(t);
-  const transfer = await page.evaluateHandle(
-    (bytes) => {
-      const data = new DataTransfer();
-      data.items.add(new File([new Uint8Array(bytes)], "Party.DAT"));
-      return data;
-    },
-    [...record],
-  );
-  await page.dispatchEvent("main", "drop", { dataTransfer: transfer });
-  await settles(() => sourceEntries(page), ["（数据文件）"]);
+  await dropFile(page, "Party.DAT", record);
+  await settles(() => sourceEntries(page), [texts.SourceDataFile]);
   assert.equal(await shownPassword(page), passwordOf(dir, record));
+
+  // Text as an editor saves it, with a byte-order mark, in the copy layout.
+  const middle = defaultPassword(module, 1);
+  const byteOrderMark = Buffer.from([0xef, 0xbb, 0xbf]);
+  const text = Buffer.concat([byteOrderMark, Buffer.from(clipboardText(module, middle))]);
+  await dropFile(page, "password.txt", text);
+  await settles(() => sourceEntries(page), [texts.SourcePasswordText]);
+  assert.equal(await shownPassword(page), middle);
 });
 
 // Opens Isaac's inventory editor from the Items sheet.

@@ -10,10 +10,6 @@
   const $ = (id) => document.getElementById(id);
   const workflow = () => V.state.workflow;
 
-  // Longest dropped text read; a Gold password in the clipboard layout is
-  // about 300 bytes, so anything longer ends as a wrong length.
-  const maxTextBytes = 64 * 1024;
-
   const loads = {
     // Draws the party after a load, then answers the box of a failed one.
     async finish(outcome) {
@@ -50,18 +46,11 @@
       await loads.finish(workflow().importPasswordText(V.wellFormed(V.capped(text))));
     },
 
-    // A dropped file loads by its suffix: .sav as a battery save, .dat as a
-    // password data file, anything else as password text.
+    // A dropped file loads as the workflow tells its kind by its name: .sav
+    // a battery save, .dat a password data file, anything else password text.
     async dropped(file) {
-      const name = file.name.toLowerCase();
-      if (name.endsWith(".sav")) return loads.saveFile(file);
-      if (name.endsWith(".dat")) return loads.dataFile(file);
-      const read = await V.files.read(file, maxTextBytes + 1);
-      if (read.error !== "") {
-        const message = V.state.module.textWith("CannotReadFile", [read.name, read.error]);
-        return V.dialogs.message(message, V.text("InformationTitle"));
-      }
-      await loads.text(new TextDecoder().decode(read.bytes));
+      const read = await V.files.read(file, V.state.module.fileHeadOf(file.name));
+      await loads.finish(workflow().loadFile(read));
     },
 
     async pasteBox() {
