@@ -391,6 +391,8 @@ void TfmMain::CreateItemsTab() {
   row->setSpacing(8);
   layout->addLayout(row);
 
+  // The four lists share font and style: measured once.
+  QSize listSize;
   for (int c = 0; c < kCharacterCount; ++c) {
     const Tables::CharacterControls& controls = Tables::kCharacterControls[c];
     const QString name = QString::fromLatin1(controls.name);
@@ -404,8 +406,10 @@ void TfmMain::CreateItemsTab() {
     SetUpInventoryList(list);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Every item's name whole, in the desktop's font.
-    list->setFixedSize(InventoryListWidth(list, SharedItemNames(), kInventoryListWidth, false),
-                       InventoryListHeight(list, kInventoryRows));
+    if (listSize.isEmpty())
+      listSize = {InventoryListWidth(list, SharedItemNames(), kInventoryListWidth, false),
+                  InventoryListHeight(list, kInventoryRows)};
+    list->setFixedSize(listSize);
 
     auto* button = new QPushButton(box);
     button->setObjectName(QStringLiteral("btn%1Item").arg(name));

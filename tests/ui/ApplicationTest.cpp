@@ -59,12 +59,15 @@ class ApplicationTest : public QObject {
              qPrintable(id));
   }
 
-  // The built-in icon has the small sizes a title bar and a task bar draw and
-  // a large one; the main window shows it.
+  // The built-in icon has the sizes a title bar, a task bar and a window
+  // switcher draw, and none larger (each is read as the window opens; the
+  // icon theme has the large ones); the main window shows it.
   void windowsCarryTheProgramIcon() {
     const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
-    for (int side : {16, 32, 48, 256})
+    for (int side : {16, 24, 32, 48, 64})
       QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+    for (const QSize& size : sizes)
+      QVERIFY2(size.width() <= 64, qPrintable(QString::number(size.width())));
     TfmMain window(platform);
     QCOMPARE(window.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
     QVERIFY(!window.windowIcon().pixmap(32).isNull());
