@@ -27,17 +27,17 @@ DefaultParty PartyNamed(const std::string& name) {
   throw std::runtime_error("unknown party: " + name);
 }
 
-TPasswordData PartyOf(const json& spec) {
-  TPasswordData party = MakeDefaultParty(PartyNamed(spec.at("party")));
-  if (spec.contains("names")) {
-    const std::vector<std::string> names = spec.at("names");
+TPasswordData PartyOf(const json& described) {
+  TPasswordData party = MakeDefaultParty(PartyNamed(described.at("party")));
+  if (described.contains("names")) {
+    const std::vector<std::string> names = described.at("names");
     for (std::size_t c = 0; c < names.size() && c < kCharacterCount; ++c) {
       std::memset(party.Characters[c].Name, 0, sizeof party.Characters[c].Name);
       std::memcpy(party.Characters[c].Name, names[c].data(),
                   std::min(names[c].size(), sizeof party.Characters[c].Name));
     }
   }
-  for (const json& change : spec.value("set", json::array())) {
+  for (const json& change : described.value("set", json::array())) {
     if (change.contains("field")) {
       const std::string field = change.at("field");
       for (const StatField& stat : kStatFields)
@@ -55,21 +55,22 @@ TPasswordData PartyOf(const json& spec) {
   return party;
 }
 
-std::optional<std::vector<std::uint8_t>> FileBytes(const json& spec) {
-  if (spec.value("unreadable", false)) return std::nullopt;
-  if (spec.contains("bytes")) return std::vector<std::uint8_t>(spec.at("bytes").get<std::size_t>());
-  if (spec.contains("save")) {
+std::optional<std::vector<std::uint8_t>> FileBytes(const json& described) {
+  if (described.value("unreadable", false)) return std::nullopt;
+  if (described.contains("bytes"))
+    return std::vector<std::uint8_t>(described.at("bytes").get<std::size_t>());
+  if (described.contains("save")) {
     std::vector<testing::SaveBlock> blocks;
-    for (const json& block : spec.at("save")) {
+    for (const json& block : described.at("save")) {
       testing::SaveBlock save{.index = block.at("index"), .name = block.value("name", "")};
       save.slot = block.value("slot", 0);
       save.clearMark = block.value("clear", 0);
       save.party = PartyOf(block);
       blocks.push_back(save);
     }
-    return testing::SaveImageBytes(blocks, spec.value("size", kSaveImageSize));
+    return testing::SaveImageBytes(blocks, described.value("size", kSaveImageSize));
   }
-  const TPasswordData party = PartyOf(spec);
+  const TPasswordData party = PartyOf(described);
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(&party);
   return std::vector<std::uint8_t>(bytes, bytes + sizeof party);
 }
@@ -197,8 +198,8 @@ Scenario LoadScenario(const std::filesystem::path& path) {
   if (!in) throw std::runtime_error("cannot read " + path.string());
   const json document = json::parse(in);
   Scenario scenario;
-  for (const auto& [name, spec] : document.at("files").items())
-    scenario.files[name] = FileBytes(spec);
+  for (const auto& [name, described] : document.at("files").items())
+    scenario.files[name] = FileBytes(described);
   for (const json& step : document.at("steps")) scenario.steps.push_back(step);
   return scenario;
 }
@@ -220,12 +221,12 @@ void WriteFiles(const Scenario& scenario, const std::filesystem::path& folder) {
 
 std::string PastedText(const json& step) {
   if (step.contains("text")) return step.at("text");
-  const json& spec = step.at("password");
-  std::string password = testing::PasswordOf(TypeNamed(spec.at("type")),
-                                             MakeDefaultParty(PartyNamed(spec.at("party"))));
-  if (spec.contains("changeAt"))
-    password = testing::ShiftedCharacter(password, spec.at("changeAt").get<std::size_t>(), 1);
-  return spec.value("grouped", false) ? FormatPasswordForClipboard(password) : password;
+  const json& pasted = step.at("password");
+  std::string password = testing::PasswordOf(TypeNamed(pasted.at("type")),
+                                             MakeDefaultParty(PartyNamed(pasted.at("party"))));
+  if (pasted.contains("changeAt"))
+    password = testing::ShiftedCharacter(password, pasted.at("changeAt").get<std::size_t>(), 1);
+  return pasted.value("grouped", false) ? FormatPasswordForClipboard(password) : password;
 }
 
 TPasswordType StepType(const json& step) {
