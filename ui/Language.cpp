@@ -8,7 +8,10 @@
 #include <QSettings>
 #include <QTranslator>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "core/LanguageChoice.h"
 #include "core/Texts.h"
 
 namespace velmara {
@@ -27,17 +30,6 @@ constexpr char kLanguageSetting[] = "language";
 QString CatalogPath(const QString& code) {
   return QStringLiteral("%1/%2%3.qm")
       .arg(QLatin1String(kCatalogFolder), QLatin1String(kCatalogPrefix), code);
-}
-
-// A language name as the desktop or the settings write it ("zh-TW",
-// "zh_CN.UTF-8", "sr_RS@latin"), as a catalog code is written: "zh_TW".
-QString CodeOf(QString name) {
-  name.replace(u'-', u'_');
-  return name.section(u'.', 0, 0).section(u'@', 0, 0);
-}
-
-QString LanguagePart(const QString& code) {
-  return code.section(u'_', 0, 0);
 }
 
 // The translators of the language shown; both belong to the application.
@@ -83,16 +75,12 @@ QString LanguageNameOf(const QString& code) {
 }
 
 QString SystemLanguage(const QStringList& uiLanguages) {
-  const QStringList catalogs = CatalogLanguages();
-  for (const QString& name : uiLanguages) {
-    const QString wanted = CodeOf(name);
-    if (wanted.isEmpty()) continue;
-    if (catalogs.contains(wanted)) return wanted;
-    for (const QString& catalog : catalogs)
-      if (LanguagePart(catalog) == LanguagePart(wanted)) return catalog;
-  }
-  const QString fallback = QLatin1String(kFallbackLanguage);
-  return catalogs.contains(fallback) || catalogs.isEmpty() ? fallback : catalogs.front();
+  std::vector<std::string> wanted;
+  for (const QString& name : uiLanguages) wanted.push_back(name.toStdString());
+  std::vector<std::string> catalogs;
+  for (const QString& code : CatalogLanguages()) catalogs.push_back(code.toStdString());
+  const int chosen = ChooseCatalog(wanted, catalogs, kFallbackLanguage);
+  return chosen < 0 ? QLatin1String(kFallbackLanguage) : QString::fromStdString(catalogs[chosen]);
 }
 
 std::optional<QString> StoredLanguage() {

@@ -9,6 +9,7 @@
 #include "codec/VelmaraData.h"
 #include "core/EditRules.h"
 #include "core/InventorySlots.h"
+#include "core/LanguageChoice.h"
 #include "core/PartyRules.h"
 #include "core/PasswordLayout.h"
 #include "core/Texts.h"
@@ -100,6 +101,13 @@ double FileHeadOfName(const std::string& name) {
   return static_cast<double>(FileHeadOf(FileKindOf(name)));
 }
 
+// The catalog the page shows before the user chooses one (LanguageChoice.h):
+// an index into `catalogs`, -1 for none.
+int ChooseCatalogOf(const val& wanted, const val& catalogs, const std::string& fallback) {
+  return ChooseCatalog(emscripten::vecFromJSArray<std::string>(wanted),
+                       emscripten::vecFromJSArray<std::string>(catalogs), fallback);
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(velmara_tables) {
@@ -114,6 +122,7 @@ EMSCRIPTEN_BINDINGS(velmara_tables) {
   function("pageRowGap", &PageRowGap);
   function("fileHeads", &FileHeads);
   function("fileHeadOf", &FileHeadOfName);
+  function("chooseCatalog", &ChooseCatalogOf);
 }
 
 }  // namespace velmara::web

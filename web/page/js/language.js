@@ -1,7 +1,7 @@
 // The language the page is shown in: one of the catalogs made from
-// translations/ at build time (catalogs.js), chosen as the desktop program
-// chooses, by the browser's languages (Chinese for any Chinese, English for
-// every language without a catalog of its own), until the user chooses
+// translations/ at build time (catalogs.js), chosen by the rule the desktop
+// program follows too, by the browser's languages (Chinese for any Chinese,
+// English for every language without a catalog of its own), until the user chooses
 // another in the Language menu; that choice is remembered in this browser.
 // The codec module takes the catalog, so that the texts the workflow words
 // (status line, lists, boxes, the check box's wording) come in it too.
@@ -15,29 +15,20 @@
   const catalogs = () => window.VelmaraCatalogs || [];
   let current = null; // the catalog shown, or null for the source texts
 
-  const lower = (tag) => String(tag).toLowerCase();
-  const primary = (tag) => lower(tag).split("-")[0];
-
   function byLanguage(tag) {
-    return catalogs().find((catalog) => lower(catalog.language) === lower(tag)) || null;
+    const lower = String(tag).toLowerCase();
+    return catalogs().find((catalog) => catalog.language.toLowerCase() === lower) || null;
   }
 
-  // The first of the browser's languages with a catalog, a catalog of the
-  // same language ("zh-TW" and "zh" take "zh-CN") counting; else English.
+  // The browser's languages as the workflow's rule matches them to catalogs.
   function preferred() {
     const wanted =
       navigator.languages && navigator.languages.length
-        ? navigator.languages
-        : [navigator.language];
-    for (const tag of wanted) {
-      if (!tag) continue;
-      const found =
-        byLanguage(tag) ||
-        catalogs().find((catalog) => primary(catalog.language) === primary(tag)) ||
-        null;
-      if (found) return found;
-    }
-    return byLanguage(fallback) || catalogs()[0] || null;
+        ? [...navigator.languages]
+        : [navigator.language || ""];
+    const codes = catalogs().map((catalog) => catalog.language);
+    const chosen = V.state.module.chooseCatalog(wanted, codes, fallback);
+    return chosen < 0 ? null : catalogs()[chosen];
   }
 
   function stored() {
