@@ -1,25 +1,22 @@
 #include "ui/Tr.h"
 
+#include <string>
+
 namespace velmara {
 
 QString PlainCaption(const QString& caption) {
-  QString plain;
-  for (qsizetype i = 0; i < caption.size(); ++i) {
-    QChar c = caption[i];
-    // "(&F)" after a Chinese caption goes whole.
-    if (c == u'(' && i + 3 < caption.size() && caption[i + 1] == u'&' && caption[i + 2] != u'&' &&
-        caption[i + 3] == u')') {
-      i += 3;
-      continue;
-    }
-    // "&F" loses its marker; "&&" is an ampersand.
-    if (c == u'&' && i + 1 < caption.size()) c = caption[++i];
-    plain += c;
-  }
-  while (!plain.isEmpty() &&
-         (plain.back() == u':' || plain.back() == u'\uFF1A' || plain.back().isSpace()))
-    plain.chop(1);
-  return plain;
+  const Mnemonic mnemonic = MnemonicOf(caption.toStdString());
+  std::string plain = mnemonic.plain;
+  // "(&F)" after a Chinese caption goes whole.
+  const std::size_t at = mnemonic.position;
+  if (mnemonic.key != 0 && mnemonic.key < 0x80 && at > 0 && at + 1 < plain.size() &&
+      plain[at - 1] == '(' && plain[at + 1] == ')')
+    plain.erase(at - 1, 3);
+  QString name = QString::fromStdString(plain);
+  while (!name.isEmpty() &&
+         (name.back() == u':' || name.back() == u'\uFF1A' || name.back().isSpace()))
+    name.chop(1);
+  return name;
 }
 
 }  // namespace velmara
