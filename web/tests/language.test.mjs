@@ -7,7 +7,7 @@ import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
 import { launchBrowser } from "./browser.mjs";
-import { answerMessage, chooseMenu, openPage } from "./page-support.mjs";
+import { openPage, visitEveryState } from "./page-support.mjs";
 import { catalogOf, catalogs, loadModule } from "./support.mjs";
 
 let browser;
@@ -77,42 +77,7 @@ async function walk(page) {
       ),
     });
   };
-  for (const sheet of ["tsMain", "tsDjinn", "tsCharacters", "tsItems", "tsMisc"]) {
-    await page.click(`#tab-${sheet}`);
-    await look(sheet);
-  }
-  for (const menu of ["mFile", "mPassword", "mDefaults", "mLanguage"]) {
-    await page.click(`#${menu} > summary`);
-    await look(menu);
-    await page.keyboard.press("Escape");
-  }
-  await page.click("#tab-tsItems");
-  await page.click("#btnIsaacItem");
-  await look("inventory editor");
-  await page.click("#btnQuantity");
-  await look("quantity prompt");
-  await page.keyboard.press("Escape");
-  await page.click("#btnRemove");
-  await page.click("#btnRemove");
-  await page.keyboard.press("Escape");
-  await page.keyboard.press("Escape");
-  await chooseMenu(page, "mPassword", "mPasswordCheck");
-  await page.keyboard.type("mr8Gs=imtYwRv#iSALNVs!YO9jEKpf+ijhERAgCgQEVRN&wt6bwCEh=K6qEN$");
-  await page.click("#btnSearch");
-  await look("check box");
-  await page.keyboard.press("Escape");
-  await chooseMenu(page, "mFile", "mFileLoadClipboard");
-  await look("paste box");
-  await page.keyboard.type("ABCDE-FGHJK");
-  await page.click("#btnPasteImport");
-  await page.waitForSelector("#dlgMessage[open]");
-  await look("failed load's box");
-  await answerMessage(page);
-  await look("invalid state");
-  await chooseMenu(page, "mDefaults", "mDefaultsLow");
-  await page.waitForSelector("#dlgMessage[open]");
-  await look("question");
-  await page.keyboard.press("Escape");
+  await visitEveryState(page, look);
   return seen;
 }
 

@@ -132,6 +132,49 @@ export async function answerMessage(page, button = null) {
   return box;
 }
 
+// Opens every sheet, menu and box of the page in turn, as a user does, and
+// calls `look(where, selector)` in each; `selector` names the part to look
+// at where an open menu covers the rest (null: the whole page).
+export async function visitEveryState(page, look) {
+  for (const sheet of ["tsMain", "tsDjinn", "tsCharacters", "tsItems", "tsMisc"]) {
+    await page.click(`#tab-${sheet}`);
+    await look(sheet, null);
+  }
+  await page.click("#tab-tsMain");
+  await page.click("#WholePassword > summary");
+  await look("whole password", null);
+  for (const menu of ["mFile", "mPassword", "mDefaults", "mLanguage"]) {
+    await page.click(`#${menu} > summary`);
+    await look(menu, `#${menu}`);
+    await page.keyboard.press("Escape");
+  }
+  await page.click("#tab-tsItems");
+  await page.click("#btnIsaacItem");
+  await look("inventory editor", null);
+  await page.click("#btnQuantity");
+  await look("quantity prompt", null);
+  await page.keyboard.press("Escape");
+  await page.keyboard.press("Escape");
+  await chooseMenu(page, "mPassword", "mPasswordCheck");
+  // A Silver password with one character mistyped, so that the search finds one.
+  await page.keyboard.type("mr8Gs=imtYwRv#iSALNVs!YO9jEKpf+ijhERAgCgQEVRN&wt6bwCEh=K6qEN$");
+  await page.click("#btnSearch");
+  await look("check box", null);
+  await page.keyboard.press("Escape");
+  await chooseMenu(page, "mFile", "mFileLoadClipboard");
+  await look("paste box", null);
+  await page.keyboard.type("ABCDE");
+  await page.click("#btnPasteImport");
+  await page.waitForSelector("#dlgMessage[open]");
+  await look("failed load's box", null);
+  await answerMessage(page);
+  await look("invalid state", null);
+  await chooseMenu(page, "mDefaults", "mDefaultsLow");
+  await page.waitForSelector("#dlgMessage[open]");
+  await look("question", null);
+  await page.keyboard.press("Escape");
+}
+
 // The rows the window shows for page `page` of a password: "abcde  fghij".
 export function pageRows(password, page) {
   const rows = [];

@@ -9,7 +9,7 @@ import { createRequire } from "node:module";
 import { after, before, test } from "node:test";
 
 import { launchBrowser } from "./browser.mjs";
-import { chooseMenu, openPage, pageRows } from "./page-support.mjs";
+import { chooseMenu, openPage, pageRows, visitEveryState } from "./page-support.mjs";
 import { defaultPassword, loadModule } from "./support.mjs";
 
 const module = await loadModule("zh-CN");
@@ -57,41 +57,7 @@ for (const colorScheme of ["light", "dark"])
       const look = async (where, selector = null) => {
         for (const fault of await axeFaults(page, selector)) faults.push({ where, ...fault });
       };
-      for (const sheet of ["tsMain", "tsDjinn", "tsCharacters", "tsItems", "tsMisc"]) {
-        await page.click(`#tab-${sheet}`);
-        await look(sheet);
-      }
-      await page.click("#tab-tsMain");
-      await page.click("#WholePassword > summary");
-      await look("whole password");
-      for (const menu of ["mFile", "mPassword", "mDefaults", "mLanguage"]) {
-        await page.click(`#${menu} > summary`);
-        // An open menu covers what lies under it: the menu is what is looked at.
-        await look(menu, `#${menu}`);
-        await page.keyboard.press("Escape");
-      }
-      await page.click("#tab-tsItems");
-      await page.click("#btnIsaacItem");
-      await look("inventory editor");
-      await page.click("#btnQuantity");
-      await look("quantity prompt");
-      await page.keyboard.press("Escape");
-      await page.keyboard.press("Escape");
-      await chooseMenu(page, "mPassword", "mPasswordCheck");
-      await page.fill("#ePassword", mistyped);
-      await page.click("#btnSearch");
-      await look("check box");
-      await page.keyboard.press("Escape");
-      await chooseMenu(page, "mFile", "mFileLoadClipboard");
-      await look("paste box");
-      await page.fill("#ePasteText", "ABCDE");
-      await page.click("#btnPasteImport");
-      await page.waitForSelector("#dlgMessage[open]");
-      await look("failed load's box");
-      await page.keyboard.press("Escape");
-      await look("invalid state");
-      await chooseMenu(page, "mDefaults", "mDefaultsLow");
-      await look("question");
+      await visitEveryState(page, look);
       assert.deepEqual(faults, []);
     });
 
